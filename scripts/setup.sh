@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs what building and testing Tarnwick needs on a Debian 12 machine,
+# leaving alone every package that is already there.
+set -euo pipefail
+
+packages=(
+  cmake g++ make libgtest-dev
+  qt6-base-dev
+  openjdk-17-jdk-headless
+  xvfb x11-apps
+  clang libclang-rt-14-dev
+  openjdk-17-jre
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+echo "installing: ${missing[*]}"
+$SUDO apt-get update -q
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,0 +1,101 @@
+// ConvertForm: reset, read, complete the buffers, append the run lines, ask
+// before replacing a class file, write the class and the page.
+#include "driver/form_conversion.h"
+
+#include "driver/class_template.h"
+#include "emit/emit_control.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/file_system.h"
+#include "platform/host.h"
+#include "reader/conversion_failure.h"
+#include "reader/form_line_reader.h"
+#include "reader/numbers.h"
+#include "reader/property_interpretation.h"
+#include "translate/control_arrays.h"
+
+namespace tarnwick {
+
+namespace {
+
+constexpr std::size_t kLongestFormName = 200;
+
+bool IsNameLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c > 127; }
+
+// A form name becomes a file name and a word of makejava.bat: only a VB
+// identifier is accepted.
+void RequireSafeFormName(const std::string& name) {
+    bool ok = !name.empty() && name.size() <= kLongestFormName && IsNameLetter(name[0]);
+    for (unsigned char c : name) {
+        ok = ok && (IsNameLetter(c) || (c >= '0' && c <= '9') || c == '_');
+    }
+    if (!ok) {
+        throw ConversionFailure("the form name " + QuoteForMessage(name) +
+                                " cannot be used as a class and file name");
+    }
+}
+
+void AddMenuBar(ConversionState& s) {
+    if (s.menuCode.empty()) return;
+    s.fieldDecls += "MenuBar topMenu = new MenuBar();\r\n";
+    s.menuCode += "setMenuBar(topMenu);\r\n";
+}
+
+bool MayReplaceClassFile(ConversionState& s, const std::string& javaPath, const std::string& resolvedPath,
+                         Host& host) {
+    if (s.overwriteConfirmed || ExistingFileSize(resolvedPath) == 0) return true;
+    std::string question = javaPath + " Exists \r\nDo you want to continue ? If you choose yes, all files will be overwritten";
+    if (!host.AskYesNo("File Exists", question)) return false;
+    s.overwriteConfirmed = true;
+    return true;
+}
+
+}  // namespace
+
+void ReadForm(ConversionState& s, const std::string& formPath, const Display& display) {
+    s.display = &display;
+    s.designScreenWidth = static_cast<float>(display.ScreenWidthTwips() / display.TwipsPerPixelX());
+    s.designScreenHeight = static_cast<float>(display.ScreenHeightTwips() / display.TwipsPerPixelY());
+    ResetFormState(s);
+
+    std::vector<std::string> lines = ReadTextLines(formPath, "form file");
+    s.quote = "\"";
+    for (const std::string& line : lines) ParseFormLine(s, line);
+    if (!s.controlsFlushed) EmitControl(s);
+    if (!s.formBlockEmitted) throw ConversionFailure("no form block in " + formPath);
+    RequireSafeFormName(s.formName);
+    AddMenuBar(s);
+    EmitControlArrays(s);
+}
+
+std::string FormPageText(const ConversionState& s) {
+    const std::string& q = s.quote;
+    return "<title>" + s.formTitle + "</title>\r\n" + "<hr>\r\n" + "<applet code=" + s.formName +
+           ".class width=" + FormatWhole(s.formWidth) + " height=" + FormatWhole(s.formHeight) + ">\r\n" +
+           "</applet>\r\n" + "<hr>\r\n" + "<a href=" + q + s.formName + ".java" + q + ">The source.</a>\r\n";
+}
+
+FormResult ConvertForm(ConversionState& s, const std::string& destinationFolder, const std::string& formPath,
+                       Platform& platform) {
+    try {
+        ReadForm(s, formPath, platform.display);
+        const std::string javaPath = destinationFolder + s.formName + ".java";
+        const std::string q = "\"";
+        s.batchText += "javac " + destinationFolder + s.formName + ".java\r\n";
+        s.indexPageText += "<a href=" + q + s.formName + ".htm" + q + ">" + s.formName + " </a><br>\r\n";
+
+        const std::string javaFile = ResolveOutputPath(destinationFolder, s.formName + ".java");
+        if (!MayReplaceClassFile(s, javaPath, javaFile, platform.host)) return FormResult::Exit;
+        WriteFileAtomically(javaFile, ClassFileText(s, platform.clock.GenerationDate(),
+                                                    platform.clock.GenerationTime()));
+        WriteFileAtomically(ResolveOutputPath(destinationFolder, s.formName + ".htm"), FormPageText(s));
+    } catch (const ConversionFailure& failure) {
+        platform.host.ShowFailure(kFormFailureTitle, failure.what());
+    } catch (const std::exception& failure) {
+        platform.host.ShowFailure(kFormFailureTitle, std::string("conversion of ") + formPath +
+                                                         " failed: " + failure.what());
+    }
+    return FormResult::Continue;
+}
+
+}  // namespace tarnwick

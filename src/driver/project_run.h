@@ -1,0 +1,39 @@
+// One conversion run: the options and paths as the main window holds them,
+// every form line of the project file converted in turn, then makejava.bat
+// and demo.htm.
+#pragma once
+
+#include <string>
+
+#include "reader/conversion_state.h"
+
+namespace tarnwick {
+
+class Clock;
+class Display;
+class Host;
+
+// What the main window hands to a run.
+struct RunRequest {
+    std::string projectPath;   // the text of infiles, as typed
+    std::string destination;   // the text of outdir, as typed
+    bool applet = true;        // IsAppletOption selected
+    int translateCode = 1;     // DoCode: 0 clear, 1 ticked
+    int embedVbCode = 0;       // IncVB: 0 clear, 1 ticked
+};
+
+// The machine a run talks to.
+struct Platform {
+    const Display& display;
+    const Clock& clock;
+    Host& host;
+};
+
+enum class RunResult { Complete, Exit, Failed };
+
+RunResult ConvertProject(ConversionState& state, const RunRequest& request, Platform& platform);
+
+// The destination text with its final separator ensured ("" becomes "/").
+std::string DestinationFolder(const std::string& destination);
+
+}  // namespace tarnwick

@@ -1,0 +1,100 @@
+// The control table operations and the reset points of the conversion state.
+#include "reader/conversion_state.h"
+
+#include <cmath>
+
+#include "platform/display.h"
+#include "reader/conversion_failure.h"
+#include "reader/numbers.h"
+
+namespace tarnwick {
+
+namespace {
+
+std::int16_t IndexValue(const std::string& text) {
+    auto value = ParseDecimal(text);
+    if (!value || *value < -32768.0 || *value > 32767.0) {
+        throw ConversionFailure("Index \"" + text + "\" is not a number from -32768 to 32767");
+    }
+    return static_cast<std::int16_t>(std::nearbyint(*value));
+}
+
+}  // namespace
+
+void AddControl(ConversionState& state) {
+    ControlRecord row;
+    row.name = state.ctlName;
+    row.vbType = state.ctlType;
+    row.isArray = state.ctlIsArray;
+    row.index = IndexValue(state.ctlIndex);
+    row.javaClass = state.javaClass;
+
+    state.controlCount += 1;
+    if (state.controlCount > state.controlCapacity) {
+        state.controlCapacity += 100;
+        state.controlTable.resize(static_cast<std::size_t>(state.controlCapacity));
+    }
+    state.controlTable[static_cast<std::size_t>(state.controlCount - 1)] = std::move(row);
+}
+
+void ResetControlProperties(ConversionState& s) {
+    s.ctlIsArray = false;
+    s.ctlIndex = "0";
+    s.ctlCaption.clear();
+    s.ctlX1 = s.ctlX2 = s.ctlY1 = s.ctlY2 = 0;
+    s.ctlInterval = "1000";
+    s.ctlMin = "0";
+    s.ctlMax = "32767";
+    s.ctlValue = "0";
+    s.ctlLargeChange = "1";
+    s.ctlLeft = s.ctlTop = s.ctlWidth = s.ctlHeight = 0;
+    s.ctlType.clear();
+    s.ctlFontName = "Dialog";
+    s.ctlFontStyle = "PLAIN";
+    s.ctlFontSize = 8;
+    s.ctlAlignment = "0";
+    s.ctlForeColor.clear();
+    s.ctlBackColor.clear();
+    s.ctlMultiLine = false;
+    s.ctlPasswordChar.clear();
+    s.ctlBorderColor.clear();
+    s.ctlFillColor.clear();
+    s.ctlShape = "Rectangle";
+}
+
+void ResetFormState(ConversionState& s) {
+    s.controlsFlushed = false;
+    s.controlCount = 0;
+    s.controlCapacity = 100;
+    s.controlTable.assign(100, ControlRecord{});
+    s.ctlIsArray = false;
+    s.eventSerial = 0;
+    s.inCodeSection = false;
+    s.inFontGroup = false;
+    s.formBlockEmitted = false;
+    s.vbCommentLines.clear();
+    s.subName.clear();
+    s.translatedCode.clear();
+    s.containerTop = s.containerLeft = 0;
+    s.inMenu = false;
+    s.menuCode.clear();
+    s.currentMenu.clear();
+    s.hasFormLoad = false;
+    s.ctlType = "First";
+    for (std::string* buffer :
+         {&s.fieldDecls, &s.layoutCode, &s.arrayElementInits, &s.arrayDecls, &s.arrayAllocs, &s.methodsCode,
+          &s.actionBody, &s.fontCode, &s.foreColorCode, &s.backColorCode, &s.imageCode, &s.mouseUpBody,
+          &s.handleEventBody, &s.runBody, &s.startBody, &s.stopBody, &s.shapeCode, &s.formSetupCode,
+          &s.formTitle}) {
+        buffer->clear();
+    }
+    s.formHeight = s.formWidth = 0;
+    // A file without a form block must not inherit the previous form's name.
+    s.formName.clear();
+    s.formMoveCode.clear();
+}
+
+double TwipsPerPixelX(const ConversionState& state) { return state.display->TwipsPerPixelX(); }
+double TwipsPerPixelY(const ConversionState& state) { return state.display->TwipsPerPixelY(); }
+
+}  // namespace tarnwick

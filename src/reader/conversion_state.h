@@ -1,0 +1,117 @@
+// The one record through which every step of a conversion talks: options,
+// per-run and per-form fields, the current control's properties, the current
+// procedure, the section buffers of the generated class, and the control table.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tarnwick {
+
+class Display;
+
+// One row of the control table: a control that can receive events.
+struct ControlRecord {
+    std::string name;
+    std::string vbType;
+    bool isArray = false;
+    std::int16_t index = 0;
+    bool handled = false;
+    std::string javaClass;
+};
+
+struct ConversionState {
+    // The display of the machine the conversion runs on; set by the form
+    // conversion and asked for twips per pixel at each use.
+    const Display* display = nullptr;
+
+    // Options (set at the start of each run).
+    bool optApplet = true;
+    bool optTranslateCode = false;
+    bool optEmbedVbCode = false;
+
+    // Per run.
+    bool overwriteConfirmed = false;
+    std::string batchText;
+    std::string indexPageText;
+
+    // Per form, reading state.
+    float designScreenWidth = 0;
+    float designScreenHeight = 0;
+    std::string quote;
+    bool inCodeSection = false;
+    bool controlsFlushed = false;
+    bool inFontGroup = false;   // between "BeginProperty Font" and its "EndProperty"
+    bool formBlockEmitted = false;
+    double containerTop = 0;    // twips
+    double containerLeft = 0;   // twips
+    bool inMenu = false;
+    std::string currentMenu;
+    bool hasFormLoad = false;
+    int eventSerial = 0;
+
+    // Per form, the form's own properties.
+    std::string formName;
+    std::string formTitle;
+    long long formWidth = 0;
+    long long formHeight = 0;
+    std::string formMoveCode;
+
+    // Control table, rows 1..controlCount stored as controlTable[0..controlCount-1].
+    std::vector<ControlRecord> controlTable;
+    int controlCapacity = 0;
+    int controlCount = 0;
+
+    // The current control, identity.
+    std::string ctlType;
+    std::string ctlName;
+    bool ctlIsArray = false;
+    std::string ctlIndex = "0";
+    std::string javaClass;
+
+    // The current control, properties (pixels where they are positions or sizes).
+    long long ctlLeft = 0, ctlTop = 0, ctlWidth = 0, ctlHeight = 0;
+    long long ctlColumns = 0, ctlRows = 0;
+    long long ctlX1 = 0, ctlY1 = 0, ctlX2 = 0, ctlY2 = 0;
+    std::string ctlCaption;
+    std::string ctlPasswordChar;
+    bool ctlMultiLine = false;
+    std::string ctlAlignment = "0";
+    std::string ctlMin = "0", ctlMax = "32767", ctlValue = "0", ctlLargeChange = "1";
+    std::string ctlInterval = "1000";
+    std::string ctlFontName = "Dialog";
+    long long ctlFontSize = 8;
+    std::string ctlFontStyle = "PLAIN";
+    std::string ctlForeColor, ctlBackColor, ctlBorderColor, ctlFillColor;
+    std::string ctlShape = "Rectangle";
+
+    // The current procedure.
+    std::string subName;
+    std::string vbCommentLines;
+    std::string translatedCode;
+    std::string eventSuffix, dispatchArgs, handlerParams, eventArgs;
+
+    // Section buffers of the generated class.
+    std::string fieldDecls, arrayDecls, formSetupCode, arrayAllocs, arrayElementInits;
+    std::string layoutCode, menuCode, fontCode, foreColorCode, backColorCode;
+    std::string shapeCode, imageCode, methodsCode, actionBody;
+    std::string runBody, startBody, stopBody, mouseUpBody, handleEventBody;
+};
+
+// Appends the current control to the control table (fails on an Index that
+// is not a number in -32768..32767).
+void AddControl(ConversionState& state);
+
+// Gives the current control's properties their defaults.
+void ResetControlProperties(ConversionState& state);
+
+// Sets every per-form field to its initial value (formName and formMoveCode
+// included) and gives the form an empty table of 100 rows.
+void ResetFormState(ConversionState& state);
+
+// Twips per pixel of the state's display.
+double TwipsPerPixelX(const ConversionState& state);
+double TwipsPerPixelY(const ConversionState& state);
+
+}  // namespace tarnwick

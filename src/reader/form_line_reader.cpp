@@ -1,0 +1,118 @@
+// ParseFormLine and its steps: menu marker, code section, comment collection,
+// procedure ends and starts, statement translation, properties, Begin lines.
+#include "reader/form_line_reader.h"
+
+#include "emit/emit_control.h"
+#include "reader/conversion_failure.h"
+#include "reader/form_line.h"
+#include "reader/property_interpretation.h"
+#include "reader/text.h"
+#include "translate/event_procedure.h"
+#include "translate/statement_translation.h"
+
+namespace tarnwick {
+
+namespace {
+
+void TrackMenuMarker(ConversionState& s, std::string_view asRead) {
+    if (StartsWith(asRead, "   Begin ")) {
+        s.inMenu = false;
+    } else if (Contains(asRead, "Menu")) {
+        s.inMenu = true;
+    }
+}
+
+void TrackFontGroup(ConversionState& s, std::string_view trimmed) {
+    if (trimmed == "BeginProperty Font" || StartsWith(trimmed, "BeginProperty Font ")) {
+        s.inFontGroup = true;
+    } else if (trimmed == "EndProperty") {
+        s.inFontGroup = false;
+    }
+}
+
+bool IsBeginLine(const FormLine& line) {
+    return StartsWith(line.squeezed, "BEGIN") && !Contains(line.squeezed, "BEGINPROPERTY") &&
+           Contains(line.trimmed, "Begin ");
+}
+
+void StartControlBlock(ConversionState& s, const FormLine& line) {
+    if (s.ctlType != "First") EmitControl(s);
+    if (StartsWith(line.asRead, "   Begin ")) {
+        s.containerTop = 0;
+        s.containerLeft = 0;
+    }
+    s.inFontGroup = false;
+    ResetControlProperties(s);
+
+    std::string_view text = line.trimmed;
+    std::size_t s1 = text.find(' ');
+    std::size_t s2 = s1 == std::string_view::npos ? s1 : text.find(' ', s1 + 1);
+    if (s2 == std::string_view::npos) {
+        throw ConversionFailure("Begin line without a control name: " + QuoteForMessage(text));
+    }
+    std::string_view typeText = text.substr(s1, s2 - s1);
+    if (Contains(typeText, "VB.")) typeText.remove_prefix(4);
+    s.ctlType = std::string(TrimSpaces(typeText));
+    if (s.ctlType == "Menu" && s.inMenu) s.ctlType = "MenuItem";
+    s.ctlName = std::string(TrimSpaces(text.substr(s2 + 1)));
+}
+
+}  // namespace
+
+bool IsSubLine(std::string_view t) {
+    if (StartsWith(t, "Sub ")) return true;
+    return Contains(t, "Sub ") && (Contains(t, "Private ") || Contains(t, "Public ") || Contains(t, "Friend "));
+}
+
+std::string ProcedureName(std::string_view t) {
+    std::string_view rest = t.substr(t.find("Sub ") + 4);
+    std::size_t paren = rest.find('(');
+    if (paren == std::string_view::npos) return std::string(TrimSpaces(rest));
+    return std::string(rest.substr(0, paren));
+}
+
+std::string CommentSafe(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t run = 0;
+    for (char c : text) {
+        if (c == 'u' && run % 2 == 1) out += '\\';
+        run = c == '\\' ? run + 1 : 0;
+        out += c;
+    }
+    return out;
+}
+
+void ParseFormLine(ConversionState& s, std::string_view asRead) {
+    TrackMenuMarker(s, asRead);
+    FormLine line = MakeFormLine(asRead);
+    TrackFontGroup(s, line.trimmed);
+
+    const bool subLine = IsSubLine(line.trimmed);
+    if (!s.inCodeSection && subLine) {
+        s.controlsFlushed = true;
+        s.inCodeSection = true;
+        EmitControl(s);
+    }
+    if (s.inCodeSection) {
+        s.vbCommentLines += "\r\n    // ";
+        s.vbCommentLines += CommentSafe(line.indented);
+    }
+    if (Contains(line.trimmed, "End Sub")) {
+        EmitEventProcedure(s);
+        return;
+    }
+    if (subLine) {
+        s.vbCommentLines.clear();
+        s.subName = ProcedureName(line.trimmed);
+    }
+    TranslateStatements(s, line);
+
+    std::size_t equals = line.trimmed.find('=');
+    if (equals != std::string_view::npos && !s.inCodeSection) {
+        ApplyProperty(s, TrimSpaces(line.trimmed.substr(0, equals)), TrimSpaces(line.trimmed.substr(equals + 1)));
+    }
+    if (IsBeginLine(line)) StartControlBlock(s, line);
+}
+
+}  // namespace tarnwick

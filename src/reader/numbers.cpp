@@ -1,0 +1,67 @@
+// Locale-free number reading and writing with from_chars/to_chars.
+#include "reader/numbers.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "reader/conversion_failure.h"
+
+namespace tarnwick {
+
+namespace {
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+}  // namespace
+
+std::optional<double> ParseDecimal(std::string_view text) {
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t digitsStart = i;
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    if (i == digitsStart) return std::nullopt;
+    if (i < text.size() && text[i] == '.') {
+        std::size_t fracStart = ++i;
+        while (i < text.size() && IsDigit(text[i])) ++i;
+        if (i == fracStart) return std::nullopt;
+    }
+    if (i != text.size()) return std::nullopt;
+    std::string_view body = text;
+    if (!body.empty() && body[0] == '+') body.remove_prefix(1);
+    double value = 0;
+    auto [ptr, ec] = std::from_chars(body.data(), body.data() + body.size(), value);
+    if (ec == std::errc::result_out_of_range) return std::nullopt;
+    if (ec != std::errc() || ptr != body.data() + body.size()) return std::nullopt;
+    return value;
+}
+
+double RequireDecimal(std::string_view name, std::string_view text) {
+    auto value = ParseDecimal(text);
+    if (!value) {
+        throw ConversionFailure("\"" + std::string(text) + "\" is not a number (" + std::string(name) + ")");
+    }
+    return *value;
+}
+
+long long FloorToWhole(double value, std::string_view name) {
+    double floored = std::floor(value);
+    if (!(floored >= -2147483648.0 && floored <= 2147483647.0)) {
+        throw ConversionFailure("value of " + std::string(name) + " is out of range");
+    }
+    return static_cast<long long>(floored);
+}
+
+std::string FormatWhole(long long value) {
+    std::array<char, 32> buf{};
+    auto [ptr, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value);
+    (void)ec;
+    return std::string(buf.data(), ptr);
+}
+
+std::string FormatSingle(float value) {
+    std::array<char, 64> buf{};
+    auto [ptr, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed);
+    (void)ec;
+    return std::string(buf.data(), ptr);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,32 @@
+// Byte-text helpers shared by the reader and the generators: trimming of
+// spaces (only the space character counts), containment and prefix tests.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tarnwick {
+
+inline std::string_view TrimSpaces(std::string_view s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && s[b] == ' ') ++b;
+    while (e > b && s[e - 1] == ' ') --e;
+    return s.substr(b, e - b);
+}
+
+inline bool Contains(std::string_view s, std::string_view part) {
+    return s.find(part) != std::string_view::npos;
+}
+
+inline bool StartsWith(std::string_view s, std::string_view prefix) {
+    return s.substr(0, prefix.size()) == prefix;
+}
+
+inline bool EndsWith(std::string_view s, std::string_view suffix) {
+    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+// "\r\n"
+inline constexpr std::string_view kCrLf = "\r\n";
+
+}  // namespace tarnwick

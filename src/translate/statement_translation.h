@@ -1,0 +1,19 @@
+// Simple statement translation: text and caption assignments, AddItem and
+// Show become Java statements in translatedCode (and, for an applet's Show,
+// a URL member). Each translation tests the squeezed line itself.
+#pragma once
+
+#include "reader/conversion_state.h"
+#include "reader/form_line.h"
+
+namespace tarnwick {
+
+void TranslateTextAssignment(ConversionState& state, const FormLine& line);
+void TranslateCaptionAssignment(ConversionState& state, const FormLine& line);
+void TranslateAddItem(ConversionState& state, const FormLine& line);
+void TranslateShow(ConversionState& state, const FormLine& line);
+
+// The four translations in their order, each applied independently.
+void TranslateStatements(ConversionState& state, const FormLine& line);
+
+}  // namespace tarnwick

@@ -1,0 +1,132 @@
+// tarnwick-headless: one project run as the main window's Convert would do
+// it, with scripted answers, printing the run's log as JSON.
+#include <clocale>
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "driver/project_run.h"
+#include "headless/json_log.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "reader/numbers.h"
+
+namespace {
+
+using namespace tarnwick;
+
+struct Options {
+    RunRequest request;
+    bool haveProject = false, haveDest = false;
+    int width = 1024, height = 768;
+    double tppX = 15, tppY = 15;
+    std::vector<bool> answers;
+    std::optional<std::string> date, time;
+};
+
+int Usage(const std::string& why) {
+    std::cerr << "tarnwick-headless: " << why << "\n"
+              << "usage: tarnwick-headless --project PATH --dest TEXT [--application] [--translate 0|1]"
+                 " [--embed 0|1] [--screen WxH] [--tpp X,Y] [--answers yes,no,...] [--date TEXT] [--time TEXT]\n";
+    return 2;
+}
+
+std::vector<std::string> Split(const std::string& text, char sep) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t at = text.find(sep, start);
+        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) return parts;
+        start = at + 1;
+    }
+}
+
+bool ParsePositive(const std::string& text, double& out) {
+    auto v = ParseDecimal(text);
+    if (!v || *v <= 0) return false;
+    out = *v;
+    return true;
+}
+
+bool ParseFlag(const std::string& text, int& out) {
+    if (text != "0" && text != "1") return false;
+    out = text == "1";
+    return true;
+}
+
+bool ParseScreen(const std::string& text, Options& o) {
+    auto parts = Split(text, 'x');
+    double w, h;
+    if (parts.size() != 2 || !ParsePositive(parts[0], w) || !ParsePositive(parts[1], h)) return false;
+    o.width = static_cast<int>(w);
+    o.height = static_cast<int>(h);
+    return o.width > 0 && o.height > 0;
+}
+
+bool ParseAnswers(const std::string& text, Options& o) {
+    for (const auto& a : Split(text, ',')) {
+        if (a != "yes" && a != "no") return false;
+        o.answers.push_back(a == "yes");
+    }
+    return true;
+}
+
+std::optional<std::string> ParseArgs(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--application") {
+            o.request.applet = false;
+            continue;
+        }
+        if (i + 1 >= argc) return "missing value after " + arg;
+        std::string value = argv[++i];
+        bool ok = true;
+        if (arg == "--project") o.request.projectPath = value, o.haveProject = true;
+        else if (arg == "--dest") o.request.destination = value, o.haveDest = true;
+        else if (arg == "--translate") ok = ParseFlag(value, o.request.translateCode);
+        else if (arg == "--embed") ok = ParseFlag(value, o.request.embedVbCode);
+        else if (arg == "--screen") ok = ParseScreen(value, o);
+        else if (arg == "--tpp") {
+            auto parts = Split(value, ',');
+            ok = parts.size() == 2 && ParsePositive(parts[0], o.tppX) && ParsePositive(parts[1], o.tppY);
+        } else if (arg == "--answers") ok = ParseAnswers(value, o);
+        else if (arg == "--date") o.date = value;
+        else if (arg == "--time") o.time = value;
+        else return "unknown argument " + arg;
+        if (!ok) return "bad value for " + arg + ": " + value;
+    }
+    if (!o.haveProject) return std::string("--project is required");
+    if (!o.haveDest) return std::string("--dest is required");
+    return std::nullopt;
+}
+
+const char* ResultWord(RunResult r) {
+    switch (r) {
+        case RunResult::Complete: return "complete";
+        case RunResult::Exit: return "exit";
+        case RunResult::Failed: break;
+    }
+    return "failed";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::setlocale(LC_ALL, "");
+    Options o;
+    if (auto why = ParseArgs(argc, argv, o)) return Usage(*why);
+
+    FixedDisplay display(o.width, o.height, o.tppX, o.tppY);
+    SystemClock systemClock;
+    FixedClock clock(o.date ? *o.date : systemClock.GenerationDate(),
+                     o.time ? *o.time : systemClock.GenerationTime());
+    JsonLogHost host(o.answers);
+    Platform platform{display, clock, host};
+    ConversionState state;
+    RunResult result = ConvertProject(state, o.request, platform);
+    std::cout << host.ToJson(ResultWord(result)) << std::endl;
+    return 0;
+}

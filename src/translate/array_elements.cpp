@@ -1,0 +1,40 @@
+// Element rows, allocation count and declaration lines of a control array.
+#include "translate/array_elements.h"
+
+#include <algorithm>
+
+#include "reader/numbers.h"
+#include "reader/text.h"
+
+namespace tarnwick {
+
+ArrayElements FindArrayElements(const ConversionState& state, const std::string& name) {
+    ArrayElements elements;
+    int highestIndexPlusOne = 0;
+    for (int i = 0; i < state.controlCount; ++i) {
+        const ControlRecord& row = state.controlTable[static_cast<std::size_t>(i)];
+        if (row.name != name) continue;
+        elements.rows.push_back(i);
+        highestIndexPlusOne = std::max(highestIndexPlusOne, static_cast<int>(row.index) + 1);
+    }
+    elements.allocationCount = std::max(static_cast<int>(elements.rows.size()), highestIndexPlusOne);
+    return elements;
+}
+
+std::string ArrayAllocationLine(const std::string& name, const std::string& javaClass, int count) {
+    return "    " + name + " = new " + javaClass + "[" + FormatWhole(count) + "];\r\n";
+}
+
+std::string ArrayDeclarationLine(const std::string& name, const std::string& javaClass) {
+    return "  " + javaClass + "[] " + name + ";\r\n";
+}
+
+void DeclareControlArray(ConversionState& state, const std::string& name, const std::string& javaClass,
+                         int count) {
+    std::string allocation = ArrayAllocationLine(name, javaClass, count);
+    if (!Contains(state.arrayAllocs, allocation)) state.arrayAllocs += allocation;
+    std::string declaration = ArrayDeclarationLine(name, javaClass);
+    if (!Contains(state.arrayDecls, declaration)) state.arrayDecls += declaration;
+}
+
+}  // namespace tarnwick

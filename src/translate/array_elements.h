@@ -1,0 +1,36 @@
+// The elements of a control array and the lines that declare and allocate
+// it. Event procedure emission and the end-of-form array pass both use these,
+// so an array gets the same count and the same two lines from either.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "reader/conversion_state.h"
+
+namespace tarnwick {
+
+struct ArrayElements {
+    // Positions in controlTable (0-based) of the rows whose name equals the
+    // array's name, in table order.
+    std::vector<int> rows;
+    // Size of the Java array: the number of element rows, or the highest
+    // Index plus one when that is larger (arrays numbered from 1, or with gaps).
+    int allocationCount = 0;
+};
+
+// The element rows among rows 1..controlCount whose name equals `name`.
+ArrayElements FindArrayElements(const ConversionState& state, const std::string& name);
+
+// "    " name " = new " javaClass "[" count "];" CR LF
+std::string ArrayAllocationLine(const std::string& name, const std::string& javaClass, int count);
+
+// "  " javaClass "[] " name ";" CR LF
+std::string ArrayDeclarationLine(const std::string& name, const std::string& javaClass);
+
+// Appends the allocation line to arrayAllocs and the declaration line to
+// arrayDecls, each only when that buffer does not already contain it.
+void DeclareControlArray(ConversionState& state, const std::string& name, const std::string& javaClass,
+                         int count);
+
+}  // namespace tarnwick

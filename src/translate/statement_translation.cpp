@@ -1,12 +1,87 @@
-// Simple statement translation (filled in with the events and code work).
+// Simple statement translation. Each translation recognises its statement on
+// the squeezed line (no blanks, upper case) and cuts the indented line at
+// fixed marks, copying the right-hand side as written. A line whose target
+// cannot be cut (no "." before the first "=", or ".AddItem" in other
+// capitals) translates nothing: the translations run on every line, also when
+// the user did not ask for translated code, so they must never stop a form.
 #include "translate/statement_translation.h"
+
+#include "reader/text.h"
 
 namespace tarnwick {
 
-void TranslateTextAssignment(ConversionState&, const FormLine&) {}
-void TranslateCaptionAssignment(ConversionState&, const FormLine&) {}
-void TranslateAddItem(ConversionState&, const FormLine&) {}
-void TranslateShow(ConversionState&, const FormLine&) {}
+namespace {
+
+struct AssignmentCut {
+    std::string target;     // before the first "=", cut before its first "."; leading blanks kept
+    std::string rightSide;  // after the first "=", not trimmed
+};
+
+// Cuts an assignment "target.Property = right side"; false when the part
+// before the first "=" holds no ".".
+bool CutAssignment(const std::string& indented, AssignmentCut& cut) {
+    std::size_t equals = indented.find('=');
+    if (equals == std::string::npos) return false;
+    std::string_view leftPart = std::string_view(indented).substr(0, equals);
+    std::size_t dot = leftPart.find('.');
+    if (dot == std::string_view::npos) return false;
+    cut.target = std::string(leftPart.substr(0, dot));
+    cut.rightSide = indented.substr(equals + 1);
+    return true;
+}
+
+}  // namespace
+
+void TranslateTextAssignment(ConversionState& state, const FormLine& line) {
+    if (!Contains(line.squeezed, ".TEXT=")) return;
+    AssignmentCut cut;
+    if (!CutAssignment(line.indented, cut)) return;
+    state.translatedCode += "\r\n" + cut.target + ".setText(" + cut.rightSide + ");";
+}
+
+void TranslateCaptionAssignment(ConversionState& state, const FormLine& line) {
+    if (!Contains(line.squeezed, ".CAPTION=")) return;
+    AssignmentCut cut;
+    if (!CutAssignment(line.indented, cut)) return;
+    // Labels (and frame captions) are AWT Labels, set with setText; buttons
+    // and check boxes take setLabel.
+    std::string labelMember = "Label " + std::string(TrimSpaces(cut.target));
+    const char* method = Contains(state.fieldDecls, labelMember) ? ".setText" : ".setLabel";
+    state.translatedCode += "\r\n" + cut.target + method + "(" + cut.rightSide + ");";
+}
+
+void TranslateAddItem(ConversionState& state, const FormLine& line) {
+    if (!Contains(line.squeezed, ".ADDITEM")) return;
+    constexpr std::string_view kAddItem = ".AddItem";
+    std::size_t at = line.indented.find(kAddItem);
+    if (at == std::string::npos) return;
+    state.translatedCode += "\r\n" + line.indented.substr(0, at) + ".addItem(" +
+                            line.indented.substr(at + kAddItem.size()) + ");";
+}
+
+void TranslateShow(ConversionState& state, const FormLine& line) {
+    std::size_t at = line.squeezed.find(".SHOW");
+    if (at == std::string::npos) return;
+    // The position counts characters of the squeezed copy, so blanks before
+    // the dot cut the name short; the name is taken from the trimmed line.
+    const std::string name(TrimSpaces(line.trimmed.substr(0, at)));
+    const std::string& q = state.quote;
+    std::string& code = state.translatedCode;
+    if (state.optApplet) {
+        code += "try { \r\n           " + name + "  = new URL(getDocumentBase(), " + q + name + ".htm" + q + ");\r\n";
+        code += "           this.getAppletContext().showDocument(" + name + ");";
+        code += "\r\n        }";
+        code += "\r\n        catch (MalformedURLException e)  {e.printStackTrace();}";
+        // The member serves only the translated statements.
+        if (state.optTranslateCode) state.fieldDecls += "  URL " + name + ";\r\n";
+    } else {
+        code += " " + name + " " + name + "Instance = new " + name + "();";
+        code += "\r\n    " + name + "Instance.show();";
+        code += "\r\n    // For Dialog comment previous line and try the following";
+        code += "\r\n    // " + name + " " + name + "Instance = new " + name + "(f, " + q + "test" + q + ", true);";
+        code += "\r\n    // where f is a frame, maybe " + q + "this" + q + "\r\n";
+    }
+}
 
 void TranslateStatements(ConversionState& state, const FormLine& line) {
     TranslateTextAssignment(state, line);

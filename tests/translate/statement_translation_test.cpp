@@ -1,0 +1,190 @@
+// The four statement translations: what each appends to translatedCode (and,
+// for an applet's Show, to fieldDecls) for one line of a procedure.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "driver/form_conversion.h"
+#include "platform/display.h"
+#include "reader/conversion_state.h"
+#include "reader/form_line.h"
+#include "reader/form_line_reader.h"
+#include "support/test_support.h"
+#include "translate/statement_translation.h"
+
+namespace tarnwick {
+namespace {
+
+using test::CrLfLines;
+using test::SameText;
+
+const std::string kLabelDecl = "  Label Label1 = new Label( \"x\", Label.LEFT );\r\n";
+
+ConversionState StateFor(bool applet, bool translate, const std::string& fieldDecls = "") {
+    ConversionState s;
+    ResetFormState(s);
+    s.quote = "\"";
+    s.optApplet = applet;
+    s.optTranslateCode = translate;
+    s.fieldDecls = fieldDecls;
+    return s;
+}
+
+// Each line is given as it stands in the form file, indented by four blanks.
+struct AssignmentCase {
+    const char* line;
+    std::string fieldDecls;
+    std::string translated;
+};
+
+class AssignmentTranslation : public ::testing::TestWithParam<AssignmentCase> {};
+
+TEST_P(AssignmentTranslation, AppendsTheStatementInBothVariants) {
+    const AssignmentCase& c = GetParam();
+    for (bool applet : {true, false}) {
+        for (bool translate : {true, false}) {
+            ConversionState s = StateFor(applet, translate, c.fieldDecls);
+            TranslateStatements(s, MakeFormLine(c.line));
+            EXPECT_TRUE(SameText(c.translated, s.translatedCode)) << c.line << " applet=" << applet;
+            EXPECT_EQ(c.fieldDecls, s.fieldDecls) << c.line;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, AssignmentTranslation,
+    ::testing::Values(
+        AssignmentCase{"    Text1.Text = s", "", "\r\n        Text1.setText( s);"},
+        AssignmentCase{"    Text1.Text = Text2.Text", "", "\r\n        Text1.setText( Text2.Text);"},
+        AssignmentCase{"    text1.text=s", "", "\r\n        text1.setText(s);"},
+        AssignmentCase{"    If Text1.Text = s Then Beep", "", "\r\n        If Text1.setText( s Then Beep);"},
+        AssignmentCase{"    Label1.Caption = s", kLabelDecl, "\r\n        Label1.setText( s);"},
+        AssignmentCase{"    Command1.Caption = s", kLabelDecl, "\r\n        Command1.setLabel( s);"},
+        AssignmentCase{"    Command1.Caption = \"Stop\"", "", "\r\n        Command1.setLabel( \"Stop\");"},
+        // Matched by both assignment tests: each translates it.
+        AssignmentCase{"    Text1.Text = Label1.Caption = x", kLabelDecl,
+                       "\r\n        Text1.setText( Label1.Caption = x);\r\n        Text1.setLabel( Label1.Caption = x);"},
+        AssignmentCase{"    List1.AddItem s", "", "\r\n        List1.addItem( s);"},
+        AssignmentCase{"    List1.AddItem s, 0", "", "\r\n        List1.addItem( s, 0);"},
+        AssignmentCase{"    Combo1.AddItem \"a\" & i", "", "\r\n        Combo1.addItem( \"a\" & i);"},
+        // No "." before the first "=", or ".AddItem" in other capitals:
+        // the target cannot be cut and nothing is translated.
+        AssignmentCase{"    If x = 1 Then Text1.Text = s", "", ""},
+        AssignmentCase{"    If x = 1 Then Label1.Caption = s", kLabelDecl, ""},
+        AssignmentCase{"    List1.additem s", "", ""},
+        AssignmentCase{"    LIST1.ADDITEM s", "", ""},
+        AssignmentCase{"    x = 1", "", ""},
+        AssignmentCase{"    Caption = s", "", ""}));
+
+TEST(ShowTranslation, ApplicationDeclaresALocalInstance) {
+    const std::string expected = " Form2 Form2Instance = new Form2();" + CrLfLines({
+                                     "",
+                                     "    Form2Instance.show();",
+                                     "    // For Dialog comment previous line and try the following",
+                                     "    // Form2 Form2Instance = new Form2(f, \"test\", true);",
+                                     "    // where f is a frame, maybe \"this\"",
+                                 });
+    for (bool translate : {true, false}) {
+        ConversionState s = StateFor(false, translate);
+        TranslateStatements(s, MakeFormLine("    Form2.Show"));
+        EXPECT_TRUE(SameText(expected, s.translatedCode));
+        EXPECT_EQ("", s.fieldDecls);
+    }
+}
+
+TEST(ShowTranslation, AppletShowsThePageAndDeclaresTheUrlOnlyWhenTranslating) {
+    const std::string expected = "try { " + CrLfLines({
+                                     "",
+                                     "           Form2  = new URL(getDocumentBase(), \"Form2.htm\");",
+                                     "           this.getAppletContext().showDocument(Form2);",
+                                     "        }",
+                                 }) +
+                                 "        catch (MalformedURLException e)  {e.printStackTrace();}";
+    ConversionState on = StateFor(true, true);
+    TranslateStatements(on, MakeFormLine("    Form2.Show"));
+    EXPECT_TRUE(SameText(expected, on.translatedCode));
+    EXPECT_EQ("  URL Form2;\r\n", on.fieldDecls);
+
+    // Without translation the statements are never printed, so the member
+    // would only break the class ("URL If Confi;" from a line of a comment).
+    ConversionState off = StateFor(true, false);
+    TranslateStatements(off, MakeFormLine("    Form2.Show"));
+    EXPECT_TRUE(SameText(expected, off.translatedCode));
+    EXPECT_EQ("", off.fieldDecls);
+}
+
+TEST(ShowTranslation, FormNameIsCutAtThePositionCountedWithoutBlanks) {
+    struct Case {
+        const char* line;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"    Form2.Show", "Form2"},
+        {"    Form2.Show 1", "Form2"},
+        {"    frmAbout.show vbModal", "frmAbout"},
+        {"    Form2 .Show", "Form2"},
+        {"    Load Form2: Form2.Show", "Load Form2: For"},
+        {"    If a Then Form2.Show", "If a Then Fo"},
+        {"    .Show", ""},
+    };
+    for (const Case& c : cases) {
+        ConversionState s = StateFor(true, true);
+        TranslateShow(s, MakeFormLine(c.line));
+        EXPECT_EQ(std::string("  URL ") + c.name + ";\r\n", s.fieldDecls) << c.line;
+        ConversionState app = StateFor(false, true);
+        TranslateShow(app, MakeFormLine(c.line));
+        EXPECT_EQ(0u, app.translatedCode.find(std::string(" ") + c.name + " " + c.name + "Instance = new "))
+            << c.line;
+    }
+}
+
+TEST(ShowTranslation, EveryShowAddsItsOwnStatementsAfterEarlierOnes) {
+    ConversionState s = StateFor(true, true);
+    for (const char* line : {"    Text1.Text = s", "    Form2.Show", "    Form2.Show"}) {
+        TranslateStatements(s, MakeFormLine(line));
+    }
+    EXPECT_EQ("  URL Form2;\r\n  URL Form2;\r\n", s.fieldDecls);
+    EXPECT_EQ(0u, s.translatedCode.find("\r\n        Text1.setText( s);try { \r\n"));
+    EXPECT_NE(std::string::npos, s.translatedCode.find("{e.printStackTrace();}try { \r\n"));
+
+    ConversionState app = StateFor(false, true);
+    for (const char* line : {"    Text1.Text = s", "    Form2.Show"}) {
+        TranslateStatements(app, MakeFormLine(line));
+    }
+    EXPECT_EQ(0u, app.translatedCode.find("\r\n        Text1.setText( s); Form2 Form2Instance = new Form2();\r\n"));
+}
+
+// A translation that cannot cut its target must not stop the form, whatever
+// the options: the translations run on every line.
+TEST(StatementTranslationInAForm, UncuttableLineLeavesTheFormConverting) {
+    test::TempDir dir;
+    const std::string form = CrLfLines({
+        "VERSION 5.00",
+        "Begin VB.Form Form1 ",
+        "   Caption         =   \"One\"",
+        "   ClientHeight    =   3000",
+        "   ClientWidth     =   4000",
+        "End",
+        "Attribute VB_Name = \"Form1\"",
+        "Private Sub Form_Click()",
+        "    If x = 1 Then Text1.Text = s",
+        "    If x = 1 Then List1.additem s",
+        "    Text1.Text = s",
+        "End Sub",
+    });
+    test::WriteFileBytes(dir.file("Form1.frm"), form);
+    FixedDisplay display;
+    for (bool translate : {true, false}) {
+        ConversionState s;
+        s.optApplet = true;
+        s.optTranslateCode = translate;
+        ReadForm(s, dir.file("Form1.frm"), display);
+        const std::string method = translate ? CrLfLines({"  public void Form_Click(Object arg){   ", "    ",
+                                                          "        Text1.setText( s);", "      }", ""})
+                                             : CrLfLines({"  public void Form_Click(Object arg){   ", "  }", ""});
+        EXPECT_TRUE(SameText(method, s.methodsCode));
+    }
+}
+
+}  // namespace
+}  // namespace tarnwick

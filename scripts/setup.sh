@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev
   openjdk-17-jdk-headless
   xvfb x11-apps
+  fonts-liberation
   clang libclang-rt-14-dev
   openjdk-17-jre
 )

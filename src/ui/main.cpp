@@ -1,11 +1,15 @@
-// Starts the program: the main window.
+// Starts the program: the main window. The program ends when its last
+// window is closed.
 #include <QApplication>
-#include <QWidget>
+
+#include "ui/main_window.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle("Tarnwick 2.0");
+    QApplication::setApplicationName(QStringLiteral("Tarnwick"));
+    QApplication::setOrganizationName(QStringLiteral("Fenmoor Software"));
+    QApplication::setQuitOnLastWindowClosed(true);
+    tarnwick::VBBatch window;
     window.show();
     return app.exec();
 }

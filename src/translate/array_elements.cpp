@@ -11,13 +11,22 @@ namespace tarnwick {
 ArrayElements FindArrayElements(const ConversionState& state, const std::string& name) {
     ArrayElements elements;
     int highestIndexPlusOne = 0;
+    bool mixed = false;
+    bool allText = true;
     for (int i = 0; i < state.controlCount; ++i) {
         const ControlRecord& row = state.controlTable[static_cast<std::size_t>(i)];
         if (row.name != name) continue;
         elements.rows.push_back(i);
         highestIndexPlusOne = std::max(highestIndexPlusOne, static_cast<int>(row.index) + 1);
+        allText = allText && (row.javaClass == "TextField" || row.javaClass == "TextArea");
+        if (elements.rows.size() == 1) {
+            elements.javaClass = row.javaClass;
+        } else if (row.javaClass != elements.javaClass) {
+            mixed = true;
+        }
     }
     elements.allocationCount = std::max(static_cast<int>(elements.rows.size()), highestIndexPlusOne);
+    if (mixed) elements.javaClass = allText ? "TextComponent" : "Component";
     return elements;
 }
 

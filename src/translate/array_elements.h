@@ -17,9 +17,14 @@ struct ArrayElements {
     // Size of the Java array: the number of element rows, or the highest
     // Index plus one when that is larger (arrays numbered from 1, or with gaps).
     int allocationCount = 0;
+    // The AWT class of the Java array: the elements' class when they share
+    // one; "TextComponent" for text boxes some of which are multi-line
+    // (TextArea beside TextField); "Component" for any other mixture.
+    std::string javaClass;
 };
 
-// The element rows among rows 1..controlCount whose name equals `name`.
+// The element rows among rows 1..controlCount whose name equals `name`,
+// with the array's length and class.
 ArrayElements FindArrayElements(const ConversionState& state, const std::string& name);
 
 // "    " name " = new " javaClass "[" count "];" CR LF

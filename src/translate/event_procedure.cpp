@@ -32,7 +32,7 @@ void DispatchArrayElements(ConversionState& s, const ControlRecord& matched) {
         s.ctlName = matched.name + "[" + k + "]";
         EmitEventDispatch(s);
     }
-    DeclareControlArray(s, matched.name, matched.javaClass, elements.allocationCount);
+    DeclareControlArray(s, matched.name, elements.javaClass, elements.allocationCount);
 }
 
 void DispatchSingleControl(ConversionState& s, const ControlRecord& matched) {

@@ -269,5 +269,16 @@ TEST(ControlArrays, MenuArrayElementsAreDispatchedLikeButtons) {
     EXPECT_EQ("  MenuItem[] mnuRecent;\r\n", s.arrayDecls);
 }
 
+TEST(ControlArrays, TextBoxesOfBothKindsShareATextComponentArray) {
+    ConversionState s;
+    ResetFormState(s);
+    AddRow(s, "Form", "Form", "Form");
+    AddRow(s, "txtField", "TextBox", "TextField", "0");
+    AddRow(s, "txtField", "TextBox", "TextArea", "1");
+    EmitProcedure(s, "txtField_Change");
+    EXPECT_EQ("    txtField = new TextComponent[2];\r\n", s.arrayAllocs);
+    EXPECT_EQ("  TextComponent[] txtField;\r\n", s.arrayDecls);
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -1,0 +1,234 @@
+// Files as a run uses them: lines ended by CR LF, a lone CR or a lone LF;
+// paths found as Windows would find them (backslashes, letter case); the
+// size test that creates nothing; atomic replacement of output files.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/file_system.h"
+#include "reader/conversion_failure.h"
+#include "support/test_support.h"
+
+namespace tarnwick {
+namespace {
+
+namespace fs = std::filesystem;
+using test::FileExists;
+using test::ReadFileBytes;
+using test::TempDir;
+using test::WriteFileBytes;
+
+std::vector<std::string> Entries(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Runs the body with the current folder set to folder.
+class InFolder {
+public:
+    explicit InFolder(const std::string& folder) : previous_(fs::current_path()) { fs::current_path(folder); }
+    ~InFolder() { fs::current_path(previous_); }
+
+private:
+    fs::path previous_;
+};
+
+TEST(ReadTextLines, AcceptsEveryLineEnd) {
+    struct Case {
+        const char* label;
+        std::string bytes;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"CR LF", "a\r\nb\r\n", {"a", "b"}},
+        {"lone CR", "a\rb\r", {"a", "b"}},
+        {"lone LF", "a\nb\n", {"a", "b"}},
+        {"mixed", "a\r\nb\rc\nd", {"a", "b", "c", "d"}},
+        {"last line without terminator", "a\r\nb", {"a", "b"}},
+        {"empty lines", "\r\n\r\nx\n\n", {"", "", "x", ""}},
+        {"LF then CR is two ends", "a\n\rb", {"a", "", "b"}},
+        {"empty file", "", {}},
+        {"one terminator", "\r\n", {""}},
+        {"blanks, tabs and bytes above 127 kept", "  x\t \xE9\xFF\r\n", {"  x\t \xE9\xFF"}},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        WriteFileBytes(dir.file("f.txt"), c.bytes);
+        EXPECT_EQ(c.lines, ReadTextLines(dir.file("f.txt"), "form file")) << c.label;
+    }
+}
+
+TEST(ReadTextLines, AMissingFileOrAFolderFailsNamingThePath) {
+    TempDir dir;
+    try {
+        ReadTextLines(dir.file("Missing.frm"), "form file");
+        FAIL() << "no failure";
+    } catch (const ConversionFailure& failure) {
+        EXPECT_NE(std::string(failure.what()).find(dir.file("Missing.frm")), std::string::npos) << failure.what();
+    }
+    EXPECT_THROW(ReadTextLines(dir.path(), "project file"), ConversionFailure);
+}
+
+TEST(ResolvePath, BackslashesAndLetterCase) {
+    TempDir dir;
+    fs::create_directories(dir.file("Forms/Sub"));
+    WriteFileBytes(dir.file("Forms/Sub/Main.frm"), "x");
+    const std::string root = dir.path();
+    EXPECT_EQ(root + "/Forms/Sub/Main.frm", ResolvePath(root + "\\Forms\\Sub\\Main.frm"));
+    EXPECT_EQ(root + "/Forms/Sub/Main.frm", ResolvePath(root + "/FORMS/sub/main.FRM"));
+    EXPECT_EQ(root + "/Forms/Sub/Main.frm", ResolvePath(root + "\\forms/SUB\\MAIN.frm"));
+    // A part that matches nothing is kept as written; the parts before it are still found.
+    EXPECT_EQ(root + "/Forms/Sub/Other.frm", ResolvePath(root + "/forms/sub/Other.frm"));
+    EXPECT_EQ(root + "/Forms/Sub/", ResolvePath(root + "/forms/sub/"));
+}
+
+TEST(ResolvePath, ExactWinsThenFirstInByteOrderWithoutBacktracking) {
+    TempDir dir;
+    for (const char* folder : {"dir", "Dir", "DIR"}) fs::create_directory(dir.file(folder));
+    WriteFileBytes(dir.file("dir/f.frm"), "lower");
+    const std::string root = dir.path();
+    // Exact: "dir" as written.
+    EXPECT_EQ(root + "/dir/f.frm", ResolvePath(root + "/dir/F.FRM"));
+    // "dIr" equals all three ignoring case; "DIR" is first in byte order, and
+    // its missing f.frm is not looked for in the others.
+    EXPECT_EQ(root + "/DIR/f.frm", ResolvePath(root + "/dIr/f.frm"));
+    EXPECT_FALSE(FileExists(ResolvePath(root + "/dIr/f.frm")));
+    // A path that exists as written is taken as it is.
+    EXPECT_EQ(root + "/dir/f.frm", ResolvePath(root + "/dir/f.frm"));
+}
+
+TEST(ResolvePath, ARelativePathStartsAtTheCurrentFolder) {
+    TempDir dir;
+    fs::create_directory(dir.file("Out"));
+    WriteFileBytes(dir.file("Out/Form1.frm"), "x");
+    InFolder here(dir.path());
+    EXPECT_EQ("Out/Form1.frm", ResolvePath("out\\form1.frm"));
+    EXPECT_EQ("Out/Form1.frm", ResolvePath("Out/Form1.frm"));
+    EXPECT_EQ("./Out/Form1.frm", ResolvePath(".\\OUT\\FORM1.FRM"));
+    EXPECT_EQ(std::vector<std::string>{"x"}, ReadTextLines("OUT\\form1.FRM", "form file"));
+}
+
+TEST(ResolveOutputPath, FindsTheFolderAndKeepsTheNameAsFormed) {
+    TempDir dir;
+    fs::create_directory(dir.file("Out"));
+    WriteFileBytes(dir.file("Out/form1.java"), "old");
+    const std::string root = dir.path();
+    EXPECT_EQ(root + "/Out/Form1.java", ResolveOutputPath(root + "\\out\\", "Form1.java"));
+    EXPECT_EQ(root + "/Out/Form1.java", ResolveOutputPath(root + "/OUT/", "Form1.java"));
+    EXPECT_EQ(root + "/Missing/Form1.java", ResolveOutputPath(root + "/Missing/", "Form1.java"));
+    EXPECT_EQ("/makejava.bat", ResolveOutputPath("/", "makejava.bat"));
+    EXPECT_EQ("/makejava.bat", ResolveOutputPath("\\", "makejava.bat"));
+}
+
+TEST(ExistingFileSize, ReadsTheSizeAndCreatesNothing) {
+    TempDir dir;
+    EXPECT_EQ(0, ExistingFileSize(dir.file("Form1.java")));
+    EXPECT_FALSE(FileExists(dir.file("Form1.java")));
+    WriteFileBytes(dir.file("empty.java"), "");
+    EXPECT_EQ(0, ExistingFileSize(dir.file("empty.java")));
+    WriteFileBytes(dir.file("five.java"), "12345");
+    EXPECT_EQ(5, ExistingFileSize(dir.file("five.java")));
+}
+
+class AtomicWrite : public ::testing::Test {
+protected:
+    TempDir dir;
+    std::string target = dir.file("Form1.java");
+};
+
+TEST_F(AtomicWrite, CreatesAndReplacesLeavingNoTemporaryFile) {
+    WriteFileAtomically(target, "first\r\n");
+    EXPECT_EQ("first\r\n", ReadFileBytes(target));
+    WriteFileAtomically(target, "");
+    EXPECT_EQ("", ReadFileBytes(target));
+    WriteFileAtomically(target, std::string("\0\xE9\r\n", 4));
+    EXPECT_EQ(std::string("\0\xE9\r\n", 4), ReadFileBytes(target));
+    EXPECT_EQ(std::vector<std::string>{"Form1.java"}, Entries(dir.path()));
+}
+
+TEST_F(AtomicWrite, GivesThePermissionsOfAPlainCreate) {
+    for (mode_t mask : {mode_t{022}, mode_t{077}, mode_t{0}}) {
+        mode_t previous = ::umask(mask);
+        ::unlink(target.c_str());
+        WriteFileAtomically(target, "x");
+        ::umask(previous);
+        struct stat st;
+        ASSERT_EQ(0, ::stat(target.c_str(), &st));
+        EXPECT_EQ(0666 & ~mask, st.st_mode & 07777) << "umask " << mask;
+    }
+}
+
+TEST_F(AtomicWrite, ReplacesASymbolicLinkAndLeavesItsTargetAlone) {
+    WriteFileBytes(dir.file("elsewhere.java"), "keep");
+    fs::create_symlink(dir.file("elsewhere.java"), target);
+    WriteFileAtomically(target, "new");
+    EXPECT_FALSE(fs::is_symlink(fs::symlink_status(target)));
+    EXPECT_EQ("new", ReadFileBytes(target));
+    EXPECT_EQ("keep", ReadFileBytes(dir.file("elsewhere.java")));
+}
+
+TEST_F(AtomicWrite, ReplacesAWriteProtectedFileInAWritableFolder) {
+    WriteFileBytes(target, "old");
+    fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    mode_t previous = ::umask(022);
+    WriteFileAtomically(target, "new");
+    ::umask(previous);
+    EXPECT_EQ("new", ReadFileBytes(target));
+    struct stat st;
+    ASSERT_EQ(0, ::stat(target.c_str(), &st));
+    EXPECT_EQ(0644u, st.st_mode & 07777);
+}
+
+TEST_F(AtomicWrite, AFailedWriteLeavesTheOldFileWholeAndNoTemporaryFile) {
+    WriteFileBytes(target, "old contents\r\n");
+    // The file size limit makes the write fail part of the way through.
+    auto previousHandler = ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit previousLimit;
+    ASSERT_EQ(0, ::getrlimit(RLIMIT_FSIZE, &previousLimit));
+    struct rlimit small = previousLimit;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(0, ::setrlimit(RLIMIT_FSIZE, &small));
+    bool failed = false;
+    try {
+        WriteFileAtomically(target, std::string(100000, 'x'));
+    } catch (const ConversionFailure&) {
+        failed = true;
+    }
+    ::setrlimit(RLIMIT_FSIZE, &previousLimit);
+    ::signal(SIGXFSZ, previousHandler);
+    EXPECT_TRUE(failed);
+    EXPECT_EQ("old contents\r\n", ReadFileBytes(target));
+    EXPECT_EQ(std::vector<std::string>{"Form1.java"}, Entries(dir.path()));
+}
+
+TEST_F(AtomicWrite, AMissingFolderFailsNamingThePath) {
+    const std::string path = dir.file("Missing/Form1.java");
+    try {
+        WriteFileAtomically(path, "x");
+        FAIL() << "no failure";
+    } catch (const ConversionFailure& failure) {
+        EXPECT_NE(std::string(failure.what()).find(path), std::string::npos) << failure.what();
+    }
+    EXPECT_TRUE(Entries(dir.path()).empty());
+}
+
+TEST_F(AtomicWrite, AFolderAtTheTargetIsLeftAloneAndTheTemporaryFileRemoved) {
+    fs::create_directory(target);
+    WriteFileBytes(target + "/inside", "x");
+    EXPECT_THROW(WriteFileAtomically(target, "class"), ConversionFailure);
+    EXPECT_TRUE(fs::is_directory(target));
+    EXPECT_EQ(std::vector<std::string>{"Form1.java"}, Entries(dir.path()));
+}
+
+}  // namespace
+}  // namespace tarnwick

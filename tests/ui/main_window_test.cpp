@@ -1,0 +1,405 @@
+// The main window: its layout at 96 DPI, the Convert command from the button,
+// the menu and F5, the options and status texts of a run, the overwrite
+// question and the failure boxes through the window's dialogs, and the
+// file-open dialog.
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "driver/project_run.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/host.h"
+#include "ui/main_window.h"
+#include "ui_test_support.h"
+
+using namespace tarnwick;
+using namespace tarnwick::uitest;
+
+namespace {
+
+const FixedClock kClock("Monday, March 4, 2024", "10:11:12");
+
+QString OutputPath(const QString& folder, const char* name) { return QDir(folder).filePath(QLatin1String(name)); }
+
+// Watches the status line: every text it is given, and every text it
+// showed when it was painted.
+class StatusWatch : public QObject {
+public:
+    explicit StatusWatch(QLineEdit* line) : line_(line) {
+        connect(line, &QLineEdit::textChanged, this, [this](const QString& t) { texts << t; });
+        line->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted << line_->text();
+        return false;
+    }
+    QStringList texts, painted;
+
+private:
+    QLineEdit* line_;
+};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    QString savedFolder_;
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<FakeDialogs> dialogs_;
+    std::unique_ptr<VBBatch> window_;
+
+    QString Dir() const { return dir_->path(); }
+
+    // A shown, active window whose paths name a one-form project in the
+    // temporary folder and its out folder.
+    void OpenWindow(const QStringList& forms = {QStringLiteral("Form1")}) {
+        QDir(Dir()).mkpath(QStringLiteral("out"));
+        const QString project = WriteProject(Dir(), forms);
+        window_ = std::make_unique<VBBatch>(dialogs_.get(), &kClock);
+        window_->Controls().infiles->setText(project);
+        window_->Controls().outdir->setText(OutputPath(Dir(), "out"));
+        window_->show();
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    }
+
+private slots:
+    void init() {
+        savedFolder_ = QDir::currentPath();
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        // Form paths in the project are relative: they resolve against the
+        // current folder.
+        QDir::setCurrent(Dir());
+        dialogs_ = std::make_unique<FakeDialogs>();
+    }
+
+    void cleanup() {
+        window_.reset();
+        QDir::setCurrent(savedFolder_);
+        dir_.reset();
+    }
+
+    void windowIsLaidOutFromTwips() {
+        VBBatch window(dialogs_.get(), &kClock);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Tarnwick 2.0"));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QWidget* client = window.findChild<QWidget*>(QStringLiteral("client"));
+        QVERIFY(client);
+        QCOMPARE(client->size(), QSize(499, 181));  // 7485 x 2715 twips at 15 twips a pixel
+        QCOMPARE(window.height(), window.MenuBar()->height() + 181);
+
+        // name, caption or text, rectangle in twips relative to its frame or the window
+        struct Place {
+            const char* name;
+            const char* text;
+            QRect twips;
+            const char* parent;
+        };
+        const Place places[] = {
+            {"Frame2", "Specify Files", {120, 135, 7215, 1095}, "client"},
+            {"VB", "VBP File:", {120, 240, 975, 255}, "Frame2"},
+            {"infiles", "c:\\vb\\testjava.vbp", {1215, 240, 5160, 300}, "Frame2"},
+            {"Command1", "...", {6600, 240, 375, 300}, "Frame2"},
+            {"Label1", "Destination:", {240, 600, 855, 255}, "Frame2"},
+            {"outdir", "c:\\tarnwick\\out", {1200, 600, 5175, 300}, "Frame2"},
+            {"Command3", "...", {6735, 735, 375, 300}, "client"},
+            {"Frame1", "Generate", {120, 1320, 1890, 885}, "client"},
+            {"IsAppletOption", "Applet", {240, 240, 855, 270}, "Frame1"},
+            {"Option4", "Application", {255, 480, 1095, 285}, "Frame1"},
+            {"Frame3", "Translate", {2115, 1320, 3855, 885}, "client"},
+            {"DoCode", "Simple Code Translation", {240, 240, 2475, 270}, "Frame3"},
+            {"IncVB", "Embed VB Code as Java Comments", {240, 480, 3000, 285}, "Frame3"},
+            {"Command2", "Convert", {6120, 1560, 1200, 300}, "client"},
+            {"Close", "Close", {6120, 1920, 1215, 300}, "client"},
+            {"Text1", "Tarnwick 2.0  Fenmoor Software", {120, 2355, 4305, 240}, "client"},
+        };
+        for (const Place& p : places) {
+            QWidget* w = window.findChild<QWidget*>(QLatin1String(p.name));
+            QVERIFY2(w, p.name);
+            QCOMPARE(w->parentWidget()->objectName(), QLatin1String(p.parent));
+            const QRect& t = p.twips;
+            QCOMPARE(w->geometry(), QRect(t.x() / 15, t.y() / 15, t.width() / 15, t.height() / 15));
+            QString shown;
+            if (auto* box = qobject_cast<QLineEdit*>(w)) shown = box->text();
+            else if (auto* label = qobject_cast<QLabel*>(w)) shown = label->text();
+            else if (auto* button = qobject_cast<QAbstractButton*>(w)) shown = button->text();
+            else if (auto* frame = qobject_cast<QGroupBox*>(w)) shown = frame->title();
+            QCOMPARE(shown, QLatin1String(p.text));
+        }
+        const MainControls& c = window.Controls();
+        QVERIFY(c.isAppletOption->isChecked() && !c.option4->isChecked());
+        QVERIFY(c.doCode->isChecked() && !c.incVB->isChecked());
+        QVERIFY(!c.text1->isEnabled());
+        QCOMPARE(c.text1->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(c.vb->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        QCOMPARE(c.infiles->font().pointSizeF(), 8.25);
+        QVERIFY(c.infiles->font().bold());
+        QCOMPARE(c.command1->font().pointSizeF(), 9.75);
+
+        // The option buttons exclude each other.
+        QTest::mouseClick(c.option4, Qt::LeftButton);
+        QVERIFY(c.option4->isChecked() && !c.isAppletOption->isChecked());
+
+        struct Item {
+            const char* name;
+            const char* caption;
+            QKeySequence shortcut;
+        };
+        const Item items[] = {
+            {"OpenMn", "&Open", {}},
+            {"ConvertMN", "&Convert", QKeySequence(Qt::Key_F5)},
+            {"ExitMn", "E&xit", {}},
+            {"ContentsMN", "&The Tarnwick Dialog", QKeySequence(Qt::Key_F1)},
+            {"bHelpMN", "Basic Help", {}},
+            {"AboutMn", "&About Tarnwick", {}},
+        };
+        for (const Item& item : items) {
+            QAction* action = window.findChild<QAction*>(QLatin1String(item.name));
+            QVERIFY2(action, item.name);
+            QCOMPARE(action->text(), QLatin1String(item.caption));
+            QCOMPARE(action->shortcut(), item.shortcut);
+        }
+        QStringList menus;
+        for (QAction* a : window.MenuBar()->actions()) menus << a->text();
+        QCOMPARE(menus, (QStringList{QStringLiteral("&File"), QStringLiteral("&Help")}));
+    }
+
+    void convertCommandsRunTheSameConversion_data() {
+        QTest::addColumn<QString>("trigger");
+        QTest::newRow("Convert button") << "button";
+        QTest::newRow("File menu Convert") << "menu";
+        QTest::newRow("F5 on the window") << "F5 window";
+        QTest::newRow("F5 in the project box") << "F5 infiles";
+    }
+
+    void convertCommandsRunTheSameConversion() {
+        QFETCH(QString, trigger);
+        OpenWindow();
+        const QString out = OutputPath(Dir(), "out");
+        const char* const files[] = {"Form1.java", "Form1.htm", "makejava.bat", "demo.htm"};
+
+        // What the core makes of the window's values on the same screen
+        // (1024 x 768 at 15 twips a pixel) and clock.
+        ConversionState state;
+        FixedDisplay display;
+        ScriptedHost host;
+        Platform platform{display, kClock, host};
+        QCOMPARE(ConvertProject(state, window_->CurrentRequest(), platform), RunResult::Complete);
+        QList<QByteArray> expected;
+        for (const char* f : files) {
+            expected << ReadBytes(OutputPath(out, f));
+            QVERIFY(QFile::remove(OutputPath(out, f)));
+        }
+
+        if (trigger == QLatin1String("button")) {
+            QTest::mouseClick(window_->Controls().command2, Qt::LeftButton);
+        } else if (trigger == QLatin1String("menu")) {
+            window_->findChild<QAction*>(QStringLiteral("ConvertMN"))->trigger();
+        } else if (trigger == QLatin1String("F5 window")) {
+            QTest::keyClick(window_.get(), Qt::Key_F5);
+        } else {
+            window_->Controls().infiles->setFocus();
+            QTest::keyClick(window_->Controls().infiles, Qt::Key_F5);
+        }
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY2(!expected[i].isEmpty(), files[i]);
+            QCOMPARE(ReadBytes(OutputPath(out, files[i])), expected[i]);
+        }
+        QCOMPARE(window_->Controls().text1->text(), QStringLiteral("complete"));
+        QVERIFY(dialogs_->boxes.empty());
+    }
+
+    void optionsReachTheRun_data() {
+        QTest::addColumn<bool>("applet");
+        QTest::addColumn<bool>("translate");
+        QTest::addColumn<bool>("embed");
+        QTest::newRow("as started: applet, translation") << true << true << false;
+        QTest::newRow("application, VB code as comments") << false << false << true;
+        QTest::newRow("application, both") << false << true << true;
+    }
+
+    void optionsReachTheRun() {
+        QFETCH(bool, applet);
+        QFETCH(bool, translate);
+        QFETCH(bool, embed);
+        OpenWindow();
+        const MainControls& c = window_->Controls();
+        (applet ? c.isAppletOption : c.option4)->setChecked(true);
+        c.doCode->setChecked(translate);
+        c.incVB->setChecked(embed);
+        QTest::mouseClick(c.command2, Qt::LeftButton);
+
+        const QByteArray java = ReadBytes(OutputPath(OutputPath(Dir(), "out"), "Form1.java"));
+        QVERIFY(!java.isEmpty());
+        QCOMPARE(java.contains("public class Form1 extends Applet"), applet);
+        QCOMPARE(java.contains("public class Form1 extends Frame"), !applet);
+        QCOMPARE(java.contains("public static void main(String args[])"), !applet);
+        QCOMPARE(java.contains("Command1.setLabel("), translate);
+        QCOMPARE(java.contains("//     Command1.Caption = \"Hi\""), embed);
+        QCOMPARE(window_->State().optApplet, applet);
+    }
+
+    void statusLineShowsEachStepAndIsRepaintedPerForm() {
+        OpenWindow({QStringLiteral("Form1"), QStringLiteral("Form2")});
+        QLineEdit* status = window_->Controls().text1;
+        status->setVisible(false);
+        StatusWatch watch(status);
+        QTest::mouseClick(window_->Controls().command2, Qt::LeftButton);
+        // Painted inside the run: the run holds the event loop, so only an
+        // immediate repaint shows a form's path while it converts.
+        const QStringList paintedDuringRun = watch.painted;
+        QCOMPARE(watch.texts, (QStringList{QStringLiteral("Starting"), QStringLiteral("Form1.frm"),
+                                           QStringLiteral("Form2.frm"), QStringLiteral("complete")}));
+        QVERIFY(paintedDuringRun.contains(QStringLiteral("Form1.frm")));
+        QVERIFY(paintedDuringRun.contains(QStringLiteral("Form2.frm")));
+        QVERIFY(status->isVisible());
+    }
+
+    void overwriteAnsweredNoStopsTheRun() {
+        OpenWindow();
+        const QString out = OutputPath(Dir(), "out");
+        QTest::mouseClick(window_->Controls().command2, Qt::LeftButton);
+        QVERIFY(dialogs_->boxes.empty());  // nothing existed: no question
+        WriteBytes(OutputPath(out, "Form1.java"), "kept\r\n");
+        QVERIFY(QFile::remove(OutputPath(out, "makejava.bat")));
+        QVERIFY(QFile::remove(OutputPath(out, "demo.htm")));
+
+        dialogs_->answers = {false};
+        QTest::keyClick(window_.get(), Qt::Key_F5);
+        QCOMPARE(dialogs_->boxes.size(), std::size_t(1));
+        const FakeDialogs::Box& box = dialogs_->boxes[0];
+        QCOMPARE(box.kind, QStringLiteral("question"));
+        QCOMPARE(box.title, QStringLiteral("File Exists"));
+        const QString javaPath =
+            QString::fromStdString(DestinationFolder(window_->CurrentRequest().destination)) + "Form1.java";
+        QCOMPARE(box.text, javaPath + QStringLiteral(" Exists \r\nDo you want to continue ? If you choose yes, "
+                                                     "all files will be overwritten"));
+        QCOMPARE(ReadBytes(OutputPath(out, "Form1.java")), QByteArray("kept\r\n"));
+        QVERIFY(!QFile::exists(OutputPath(out, "makejava.bat")));
+        QVERIFY(!QFile::exists(OutputPath(out, "demo.htm")));
+        QCOMPARE(window_->Controls().text1->text(), QStringLiteral("Form1.frm"));
+
+        // Yes goes on and overwrites.
+        QTest::keyClick(window_.get(), Qt::Key_F5);
+        QCOMPARE(dialogs_->boxes.size(), std::size_t(2));
+        QVERIFY(ReadBytes(OutputPath(out, "Form1.java")).contains("public class Form1"));
+        QCOMPARE(window_->Controls().text1->text(), QStringLiteral("complete"));
+    }
+
+    void failuresShowCriticalBoxes_data() {
+        QTest::addColumn<QString>("project");  // "missing" or the form lines' names
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("missing project file") << "missing" << "Tarnwick" << "Starting";
+        QTest::newRow("missing form file") << "Missing,Form1" << "Visual Basic to java" << "complete";
+        QTest::newRow("missing destination folder") << "Form1,nodest" << "Visual Basic to java" << "Form1.frm";
+    }
+
+    void failuresShowCriticalBoxes() {
+        QFETCH(QString, project);
+        QFETCH(QString, title);
+        QFETCH(QString, status);
+        OpenWindow();
+        const MainControls& c = window_->Controls();
+        if (project == QLatin1String("missing")) {
+            c.infiles->setText(OutputPath(Dir(), "nothing.vbp"));
+        } else if (project.contains(QLatin1String("nodest"))) {
+            c.outdir->setText(OutputPath(Dir(), "no such folder"));
+        } else {
+            WriteBytes(c.infiles->text(), "Form=Missing.frm\r\nForm=Form1.frm\r\n");
+        }
+        QTest::mouseClick(c.command2, Qt::LeftButton);
+        QVERIFY(!dialogs_->boxes.empty());
+        const FakeDialogs::Box& box = dialogs_->boxes[0];
+        QCOMPARE(box.kind, QStringLiteral("critical"));
+        QCOMPARE(box.title, title);
+        QVERIFY(!box.text.isEmpty());
+        QCOMPARE(c.text1->text(), status);
+        if (project.contains(QLatin1String("nodest"))) {
+            // the form's own failure, then the run's on makejava.bat
+            QCOMPARE(dialogs_->boxes.size(), std::size_t(2));
+            QCOMPARE(dialogs_->boxes[1].title, QStringLiteral("Tarnwick"));
+        } else if (project.contains(QLatin1String("Form1"))) {
+            QCOMPARE(dialogs_->boxes.size(), std::size_t(1));
+            QVERIFY(QFile::exists(OutputPath(OutputPath(Dir(), "out"), "Form1.java")));
+        } else {
+            QCOMPARE(dialogs_->boxes.size(), std::size_t(1));
+            QVERIFY(QDir(OutputPath(Dir(), "out")).isEmpty());
+        }
+    }
+
+    void openDialogPutsItsFileIntoTheProjectBox() {
+        OpenWindow();
+        const MainControls& c = window_->Controls();
+        QDir::setCurrent(QDir::tempPath());
+
+        // Cancel before any file was chosen: an empty name.
+        QTest::mouseClick(c.command1, Qt::LeftButton);
+        QCOMPARE(c.infiles->text(), QString());
+        QCOMPARE(dialogs_->filters.value(0), QStringLiteral("VB Project File (*.vbp *.VBP)"));
+        QCOMPARE(dialogs_->starts.value(0), QDir::currentPath());
+
+        // A chosen file: its name, and its folder becomes the current one, so
+        // the project's relative form paths resolve beside it.
+        QDir(Dir()).mkpath(QStringLiteral("sub"));
+        const QString project = WriteProject(OutputPath(Dir(), "sub"), {QStringLiteral("Form1")});
+        dialogs_->files = {project};
+        window_->findChild<QAction*>(QStringLiteral("OpenMn"))->trigger();
+        QCOMPARE(c.infiles->text(), project);
+        QCOMPARE(QFileInfo(QDir::currentPath()).canonicalFilePath(),
+                 QFileInfo(OutputPath(Dir(), "sub")).canonicalFilePath());
+        QTest::mouseClick(c.command2, Qt::LeftButton);
+        QVERIFY(dialogs_->boxes.empty());
+        QVERIFY(QFile::exists(OutputPath(OutputPath(Dir(), "out"), "Form1.java")));
+
+        // Cancel later: the file last chosen, whatever the box held.
+        c.infiles->setText(QStringLiteral("typed.vbp"));
+        QTest::mouseClick(c.command1, Qt::LeftButton);
+        QCOMPARE(c.infiles->text(), project);
+        QCOMPARE(dialogs_->starts.value(2), project);
+    }
+
+    void commonDialogFiltersBecomeQtFilters_data() {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("project files") << "VB Project File(*.vbp)|*.vbp" << "VB Project File (*.vbp *.VBP)";
+        QTest::newRow("two entries") << "Text (*.txt)|*.txt|All Files|*.*" << "Text (*.txt *.TXT);;All Files (*.*)";
+        QTest::newRow("two patterns") << "Forms|*.frm;*.vbp" << "Forms (*.frm *.FRM *.vbp *.VBP)";
+        QTest::newRow("no pattern") << "Lonely" << "";
+    }
+
+    void commonDialogFiltersBecomeQtFilters() {
+        QFETCH(QString, filter);
+        QFETCH(QString, expected);
+        QCOMPARE(QtFileFilter(filter), expected);
+    }
+
+    void closeAndExitCloseTheWindow() {
+        for (const char* how : {"Close", "ExitMn"}) {
+            OpenWindow();
+            if (QAction* exit = window_->findChild<QAction*>(QLatin1String(how))) exit->trigger();
+            else QTest::mouseClick(window_->Controls().close, Qt::LeftButton);
+            QVERIFY2(!window_->isVisible(), how);
+        }
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,178 @@
+// Reading one form file into the state: the form's own block (its set-up and
+// move statements, fields and table row), the checks on the form's name and
+// on a missing form block, the menu bar lines, and code that must not fail.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "driver/class_template.h"
+#include "driver/form_conversion.h"
+#include "driver_support.h"
+#include "reader/conversion_failure.h"
+
+namespace tarnwick {
+namespace {
+
+using test::CrLfLines;
+using test::TempDir;
+using test::WriteFileBytes;
+
+class ReadFormTest : public ::testing::Test {
+protected:
+    // Reads the lines as a form file; fails like the conversion would.
+    void Read(const std::string& text, bool applet = true) {
+        WriteFileBytes(path, text);
+        s.optApplet = applet;
+        ReadForm(s, path, display);
+    }
+    // The failure's text, or "" when reading succeeded.
+    std::string FailureOf(const std::string& text) {
+        try {
+            Read(text);
+        } catch (const ConversionFailure& failure) {
+            return failure.what();
+        }
+        return "";
+    }
+
+    TempDir dir;
+    std::string path = dir.file("Form.frm");
+    FixedDisplay display;
+    ConversionState s;
+};
+
+TEST_F(ReadFormTest, TheFormsOwnBlockAsApplet) {
+    Read(CrLfLines({"VERSION 5.00", "Begin VB.Form frmMain ", "   BackColor       =   &H00FF0000&",
+                    "   Caption         =   \"Main window\"", "   ClientHeight    =   3195", "   ClientLeft      =   60",
+                    "   ClientWidth     =   4680", "   Left            =   1200", "   Top             =   -31",
+                    "End", "Attribute VB_Name = \"frmMain\""}));
+    EXPECT_EQ("    resize ((int)(312 * d_x), (int)(213 * d_y) );\r\n"
+              "    setBackground( new Color (0, 0, 255));\r\n",
+              s.formSetupCode);
+    EXPECT_EQ("   move((int)(80 * d_x), (int)(-3 * d_y));", s.formMoveCode);
+    EXPECT_EQ("frmMain", s.formName);
+    EXPECT_EQ("Main window", s.formTitle);
+    EXPECT_EQ(312, s.formWidth);
+    EXPECT_EQ(213, s.formHeight);
+    ASSERT_EQ(1, s.controlCount);
+    EXPECT_EQ("Form", s.controlTable[0].name);
+    EXPECT_EQ("Form", s.controlTable[0].vbType);
+    EXPECT_EQ("Form", s.controlTable[0].javaClass);
+    EXPECT_FALSE(s.controlTable[0].isArray);
+    EXPECT_EQ("", s.fieldDecls + s.layoutCode + s.menuCode + s.methodsCode + s.actionBody);
+}
+
+TEST_F(ReadFormTest, TheFormsOwnBlockAsApplicationDiffersOnlyInTheResizeLine) {
+    Read(CrLfLines({"Begin VB.Form Form1", "   ForeColor = &H000000FF&", "   Height = 3600", "   Width = 4800",
+                    "   Left = 150", "   Top = 300", "End"}),
+         false);
+    EXPECT_EQ("    resize (insets().left + insets().right + (int)(320 * d_x),  insets().top + insets().bottom  + "
+              "(int)(240 * d_y) );\r\n"
+              "    setForeground( new Color (255, 0, 0));\r\n"
+              "    setBackground( new Color ( 192,192,192 ));\r\n",
+              s.formSetupCode);
+    EXPECT_EQ("   move((int)(10 * d_x), (int)(20 * d_y));", s.formMoveCode);
+}
+
+TEST_F(ReadFormTest, AVersion6SystemColourBackground) {
+    Read(CrLfLines({"Begin VB.Form Form1", "   BackColor       =   &H8000000F&", "End"}));
+    EXPECT_NE(s.formSetupCode.find("    setBackground( new Color (192, 192, 192));\r\n"), std::string::npos)
+        << s.formSetupCode;
+}
+
+TEST_F(ReadFormTest, AFormWithoutASizeIsZeroByZero) {
+    Read(CrLfLines({"Begin VB.Form Form1", "End"}));
+    EXPECT_EQ("    resize ((int)(0 * d_x), (int)(0 * d_y) );\r\n    setBackground( new Color ( 192,192,192 ));\r\n",
+              s.formSetupCode);
+}
+
+TEST_F(ReadFormTest, ANewFormForgetsThePreviousFormsName) {
+    Read(test::BlankForm("First"));
+    EXPECT_EQ("First", s.formName);
+    EXPECT_NE("", s.formMoveCode);
+    EXPECT_NE("", FailureOf(CrLfLines({"VERSION 5.00", "Attribute VB_Name = \"Module1\""})));
+    EXPECT_EQ("", s.formName);
+    EXPECT_EQ("", s.formMoveCode);
+}
+
+TEST_F(ReadFormTest, AFileWithoutAFormBlockFails) {
+    for (const std::string& text :
+         {std::string(), CrLfLines({"VERSION 5.00", "Attribute VB_Name = \"Module1\"", "Option Explicit"}),
+          CrLfLines({"VERSION 5.00", "Begin VB.MDIForm MDIForm1 ", "   Caption = \"Frame\"",
+                     "   ClientHeight = 3195", "End", "Attribute VB_Name = \"MDIForm1\""}),
+          // A bad name in an MDI form still gets this failure, not the name's.
+          CrLfLines({"Begin VB.MDIForm a&b", "End"}),
+          CrLfLines({"Option Explicit", "Private Sub Main()", "End Sub"})}) {
+        EXPECT_EQ("no form block in " + path, FailureOf(text)) << text;
+    }
+}
+
+TEST_F(ReadFormTest, OnlyAVbIdentifierOfAtMost200BytesIsAFormName) {
+    struct Case {
+        std::string name;
+        bool accepted;
+    };
+    for (const Case& c : {Case{"Form1", true}, Case{"frm_Main_2", true}, Case{"x", true},
+                          Case{"\xC9t\xE9", true}, Case{"a\xFF", true}, Case{std::string(200, 'a'), true},
+                          Case{std::string(201, 'a'), false}, Case{"..\\x", false}, Case{"/etc/x", false},
+                          Case{"a & del", false}, Case{"a b", false}, Case{"\t", false}, Case{"1Form", false},
+                          Case{"_x", false}, Case{"Form-1", false}, Case{"Form.1", false}, Case{"F\"x", false}}) {
+        std::string failure = FailureOf(CrLfLines({"Begin VB.Form " + c.name + " ", "End"}));
+        if (c.accepted) {
+            EXPECT_EQ("", failure) << c.name;
+            EXPECT_EQ(c.name, s.formName);
+        } else {
+            EXPECT_NE(failure.find(c.name.substr(0, 40)), std::string::npos) << c.name << ": " << failure;
+        }
+    }
+}
+
+TEST_F(ReadFormTest, MenusGiveTheMenuBarLinesAndOnlyTheApplicationSetsIt) {
+    const std::string form = CrLfLines({"Begin VB.Form Form1", "   Caption = \"Form1\"", "   Begin VB.Menu mnuFile ",
+                                        "      Caption = \"&File\"", "      Begin VB.Menu mnuOpen ",
+                                        "         Caption = \"&Open\"", "      End", "   End", "End"});
+    for (bool applet : {true, false}) {
+        Read(form, applet);
+        EXPECT_TRUE(std::string_view(s.fieldDecls).ends_with("\r\nMenuBar topMenu = new MenuBar();\r\n"))
+            << s.fieldDecls;
+        EXPECT_TRUE(std::string_view(s.menuCode).ends_with("\r\nsetMenuBar(topMenu);\r\n")) << s.menuCode;
+        const std::string text = ClassFileText(s, test::kDate, test::kTime);
+        EXPECT_NE(text.find("MenuBar topMenu = new MenuBar();\r\n"), std::string::npos);
+        EXPECT_EQ(!applet, text.find("setMenuBar(topMenu);") != std::string::npos) << "applet " << applet;
+    }
+}
+
+TEST_F(ReadFormTest, AFormWithoutMenusHasNoMenuBar) {
+    Read(test::BlankForm("Form1"));
+    EXPECT_EQ("", s.fieldDecls);
+    EXPECT_EQ("", s.menuCode);
+}
+
+// The usual centring of a form and other code that names a property.
+TEST_F(ReadFormTest, PropertyNamesInCodeDoNotFailTheForm) {
+    EXPECT_EQ("", FailureOf(CrLfLines({"Begin VB.Form Form1", "   ClientWidth = 4680", "End",
+                                       "Attribute VB_Name = \"Form1\"", "Private Sub Form_Load()",
+                                       "    Left = (Screen.Width - Width) / 2",
+                                       "    Top = (Screen.Height - Height) / 2", "    Caption = s",
+                                       "    Text = \"\"", "End Sub"})));
+    EXPECT_EQ("Form1", s.formName);
+    EXPECT_EQ(312, s.formWidth);
+}
+
+TEST_F(ReadFormTest, AFailingValueInAControlBlockFailsTheForm) {
+    EXPECT_NE("", FailureOf(CrLfLines({"Begin VB.Form Form1", "   Begin VB.CommandButton Command1",
+                                       "      Height = tall", "   End", "End"})));
+    EXPECT_NE("", FailureOf(CrLfLines({"Begin VB.Form Form1", "   Caption = x", "End"})));
+}
+
+TEST_F(ReadFormTest, AMissingFileFailsNamingIt) {
+    try {
+        ReadForm(s, dir.file("Missing.frm"), display);
+        FAIL() << "no failure";
+    } catch (const ConversionFailure& failure) {
+        EXPECT_NE(std::string(failure.what()).find(dir.file("Missing.frm")), std::string::npos) << failure.what();
+    }
+}
+
+}  // namespace
+}  // namespace tarnwick

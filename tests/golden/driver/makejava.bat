@@ -1,0 +1,4 @@
+rem generated batch file
+javac out\Form1.java
+javac out\TestSettings.java
+

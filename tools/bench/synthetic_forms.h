@@ -1,0 +1,24 @@
+// Designer-style form texts made up for the benchmark: realistic forms of
+// every control kind, and one-form projects that grow with a control count.
+#pragma once
+
+#include <string>
+
+namespace tarnwick::bench {
+
+// A form as the designer saves it (CR LF, three blanks per level): controls
+// of every kind, frames and picture boxes holding controls, menus with a menu
+// array, an option button array, timers, an unrecognised control, and click,
+// change and timer procedures with statements that the translations handle.
+// The form is named "Form" {number}; about `controls` controls.
+std::string RealisticForm(int number, int controls, unsigned seed);
+
+// One form "Scale" with `singles` controls of mixed kinds, each with a click
+// procedure, plus one button array of singles / 10 elements with one procedure.
+// No control's name occurs inside another's, as with descriptive names.
+std::string ScalingForm(int singles);
+
+// One form "Wide" with `count` buttons and a click procedure for each.
+std::string ButtonsForm(int count);
+
+}  // namespace tarnwick::bench

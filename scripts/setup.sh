@@ -7,7 +7,7 @@ packages=(
   cmake g++ make libgtest-dev
   qt6-base-dev
   openjdk-17-jdk-headless
-  xvfb x11-apps
+  xvfb x11-apps x11-utils
   fonts-liberation
   clang libclang-rt-14-dev
   openjdk-17-jre

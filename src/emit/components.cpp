@@ -1,0 +1,94 @@
+// Creation and placing lines of the AWT components. A single control is
+// declared and created in one member line; an array element is created by
+// an assignment in arrayElementInits.
+#include "emit/components.h"
+
+#include "emit/emission_common.h"
+#include "emit/java_text.h"
+#include "reader/numbers.h"
+
+namespace tarnwick {
+
+namespace {
+
+// "  " {javaClass} " " {ctlName} " = new " {creation} for a single control,
+// "    " {componentRef} " = new " {creation} for an element.
+void AppendCreation(ConversionState& s, const std::string& creation) {
+    if (s.ctlIsArray) {
+        s.arrayElementInits += "    " + ComponentRef(s) + " = new " + creation + "\r\n";
+    } else {
+        s.fieldDecls += "  " + s.javaClass + " " + s.ctlName + " = new " + creation + "\r\n";
+    }
+}
+
+void EmitScrollBar(ConversionState& s, const char* orientation) {
+    s.javaClass = "Scrollbar";
+    s.layoutCode += PlacingLine(s);
+    const std::string values = s.ctlValue + "," + s.ctlLargeChange + "," + s.ctlMin + "," + s.ctlMax + ");";
+    if (s.ctlIsArray) {
+        s.arrayElementInits += "    " + ComponentRef(s) + orientation + values + "\r\n";
+    } else {
+        s.fieldDecls += "  Scrollbar " + s.ctlName + orientation + values + "\r\n";
+    }
+}
+
+}  // namespace
+
+void EmitCommandButton(ConversionState& s) {
+    s.javaClass = "Button";
+    s.layoutCode += PlacingLine(s);
+    AppendCreation(s, "Button( " + QuotedJavaText(s, s.ctlCaption) + ");");
+}
+
+void EmitTextBox(ConversionState& s) {
+    const std::string text = QuotedJavaText(s, s.ctlCaption);
+    if (s.ctlMultiLine) {
+        s.javaClass = "TextArea";
+        AppendCreation(s, "TextArea( " + text + ", " + FormatWhole(s.ctlRows) + ", " + FormatWhole(s.ctlColumns) +
+                              ");");
+    } else {
+        s.javaClass = "TextField";
+        AppendCreation(s, "TextField( " + text + ", " + FormatWhole(s.ctlColumns) + ");");
+    }
+    // An element's placing line has two blanks between its bracket and the comma.
+    s.layoutCode += PlacingLine(s.ctlIsArray ? ComponentRef(s) + " " : s.ctlName, s.ctlLeft, s.ctlTop, s.ctlWidth,
+                                s.ctlHeight);
+    // A TextArea has no echo character.
+    if (!s.ctlPasswordChar.empty() && !s.ctlMultiLine) {
+        s.layoutCode += "    " + ComponentRef(s) + ".setEchoCharacter('" + JavaCharText(s.ctlPasswordChar) + "'); \r\n";
+    }
+}
+
+void EmitComboBox(ConversionState& s) {
+    s.javaClass = "Choice";
+    s.layoutCode += PlacingLine(s);
+    AppendCreation(s, "Choice( );");
+    const std::string item = "    " + ComponentRef(s) + ".addItem(" + s.quote + s.ctlName + s.quote +
+                             ");  // will add " + s.ctlName + " to this Choice \r\n";
+    s.layoutCode += item;
+    s.layoutCode += item;
+}
+
+void EmitCheckBox(ConversionState& s) {
+    s.javaClass = "Checkbox";
+    s.layoutCode += PlacingLine(s);
+    AppendCreation(s, "Checkbox( " + QuotedJavaText(s, s.ctlCaption) + ");");
+}
+
+void EmitOptionButton(ConversionState& s) {
+    s.javaClass = "Checkbox";
+    s.layoutCode += PlacingLine(s);
+    AppendCreation(s, "Checkbox( " + QuotedJavaText(s, s.ctlCaption) + ", group, false);");
+}
+
+void EmitListBox(ConversionState& s) {
+    s.javaClass = "List";
+    s.layoutCode += PlacingLine(ComponentRef(s), s.ctlLeft, s.ctlTop, s.ctlWidth, s.ctlHeight + 10);
+    AppendCreation(s, "List(" + FormatWhole(s.ctlRows) + ", false);");
+}
+
+void EmitVScrollBar(ConversionState& s) { EmitScrollBar(s, " = new Scrollbar( Scrollbar.VERTICAL, "); }
+
+void EmitHScrollBar(ConversionState& s) { EmitScrollBar(s, " = new Scrollbar( Scrollbar.HORIZONTAL, "); }
+
+}  // namespace tarnwick

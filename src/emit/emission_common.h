@@ -1,0 +1,29 @@
+// Pieces shared by the control emitters: the expression that names the
+// current component, its placing line, and the renaming of array elements
+// that become controls of their own.
+#pragma once
+
+#include <string>
+
+#include "reader/conversion_state.h"
+
+namespace tarnwick {
+
+// {ctlName} for a single control, {ctlName}[{ctlIndex}] for an array element.
+std::string ComponentRef(const ConversionState& state);
+
+// "    addPosition( " {ref} " , " left "," top "," width "," height ");" CR LF
+std::string PlacingLine(const std::string& ref, long long left, long long top, long long width,
+                        long long height);
+
+// The placing line of the current component at its own place and size.
+std::string PlacingLine(const ConversionState& state);
+
+// An array element that is emitted as a control of its own: ctlName becomes
+// {ctlName}_{ctlIndex}. Does nothing for a single control.
+void SuffixArrayElementName(ConversionState& state);
+
+// {quote}{text escaped for a Java string literal}{quote}
+std::string QuotedJavaText(const ConversionState& state, const std::string& text);
+
+}  // namespace tarnwick

@@ -1,0 +1,43 @@
+// A frame's border, caption label and container offsets; a label's creation
+// with its alignment and its placing line.
+#include "emit/frames_and_labels.h"
+
+#include "emit/emission_common.h"
+#include "reader/numbers.h"
+
+namespace tarnwick {
+
+namespace {
+
+const char* LabelAlignment(const std::string& alignment) {
+    if (alignment == "1") return "Label.RIGHT";
+    if (alignment == "2") return "Label.CENTER";
+    // "0", and any value a designer never writes.
+    return "Label.LEFT";
+}
+
+void AppendLabelMember(ConversionState& s, const char* alignment) {
+    s.fieldDecls += "  Label " + s.ctlName + " = new Label( " + QuotedJavaText(s, s.ctlCaption) + ", " + alignment +
+                    " );\r\n";
+}
+
+}  // namespace
+
+void EmitFrame(ConversionState& s) {
+    s.containerTop = static_cast<double>(s.ctlTop) * TwipsPerPixelY(s);
+    s.containerLeft = static_cast<double>(s.ctlLeft) * TwipsPerPixelX(s);
+    s.shapeCode += "    g.drawRect((int)(" + FormatWhole(s.ctlLeft) + " * d_x), (int)(" + FormatWhole(s.ctlTop) +
+                   " * d_y), (int)(" + FormatWhole(s.ctlWidth) + " * d_x),(int)(" + FormatWhole(s.ctlHeight) +
+                   " * d_y));// " + s.ctlName + "\r\n";
+    // The caption width counts the caption's characters as the form file holds them.
+    const long long captionWidth = 7 * static_cast<long long>(s.ctlCaption.size());
+    s.layoutCode += PlacingLine(s.ctlName, s.ctlLeft + 4, s.ctlTop - 4, captionWidth, 12);
+    AppendLabelMember(s, "Label.LEFT");
+}
+
+void EmitLabel(ConversionState& s) {
+    s.layoutCode += PlacingLine(s);
+    AppendLabelMember(s, LabelAlignment(s.ctlAlignment));
+}
+
+}  // namespace tarnwick

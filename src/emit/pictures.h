@@ -1,0 +1,12 @@
+// Picture boxes and images: an Image member, its click rectangle, and the
+// paint statements that load and draw {name}.gif.
+#pragma once
+
+#include "reader/conversion_state.h"
+
+namespace tarnwick {
+
+void EmitPictureBox(ConversionState& state);
+void EmitImage(ConversionState& state);
+
+}  // namespace tarnwick

@@ -240,8 +240,10 @@ TEST_F(ProjectRun, AnEmptyClassFileIsReplacedWithoutAQuestion) {
 }
 
 TEST_F(ProjectRun, TwoRunsInOneProcess) {
+    WriteFileBytes(out + "/Form1.java", "old\r\n");
     EXPECT_EQ(RunResult::Complete, Run({"Form=" + Form("Form1"), "Form=" + Form("Form2")}, out, true));
     EXPECT_EQ(Link("Form1") + Link("Form2") + "\r\n", ReadFileBytes(out + "/demo.htm"));
+    ASSERT_EQ(1u, messages().size());  // answered Yes
 
     // The second run starts afresh: its own lines, its own options, and a new
     // question although the first run's files exist.

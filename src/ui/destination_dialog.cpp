@@ -56,6 +56,16 @@ QTreeWidgetItem* FolderItem(const QString& name, const QString& path, const QIco
     return item;
 }
 
+// The folder tree, always open down to the current folder: it draws no
+// expand marks.
+class FolderList : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+
+protected:
+    void drawBranches(QPainter*, const QRect&, const QModelIndex&) const override {}
+};
+
 }  // namespace
 
 QStringList MountedDrives() {
@@ -85,7 +95,7 @@ OutDirFrm::OutDirFrm(const Display& display, QLineEdit* outdir, QStringList driv
     drive1_->setObjectName(QStringLiteral("Drive1"));
     drive1_->addItems(drives_);
     layout.Place(drive1_, 1230, 90, 2985, 315);
-    dir1_ = new QTreeWidget(this);
+    dir1_ = new FolderList(this);
     dir1_->setObjectName(QStringLiteral("Dir1"));
     dir1_->setHeaderHidden(true);
     dir1_->setRootIsDecorated(false);

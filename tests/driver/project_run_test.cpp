@@ -30,14 +30,17 @@ using test::TempDir;
 using test::TestMachine;
 using test::WriteFileBytes;
 
-const std::string kQuestionTail = " Exists \r\nDo you want to continue ? If you choose yes, all files will be overwritten";
+const std::string kQuestionTail =
+    " Exists \r\nDo you want to continue ? If you choose yes, all files will be overwritten";
 const std::string kBatchHead = "rem generated batch file\r\n";
 
 class ProjectRun : public ::testing::Test {
 protected:
     ProjectRun() {
         fs::create_directory(out);
-        for (const char* name : {"Form1", "Form2", "Form3"}) WriteFileBytes(dir.file(std::string(name) + ".frm"), BlankForm(name));
+        for (const char* name : {"Form1", "Form2", "Form3"}) {
+            WriteFileBytes(dir.file(std::string(name) + ".frm"), BlankForm(name));
+        }
     }
     // Writes the project file with these lines and runs it into dest.
     RunResult Run(const std::vector<std::string>& lines, const std::string& dest, bool applet = true) {
@@ -72,7 +75,8 @@ protected:
 
 TEST_F(ProjectRun, AProjectWithoutFormLines) {
     EXPECT_EQ(RunResult::Complete,
-              Run({"Type=Exe", "form=" + Form("Form1"), "Module=Form; Form.bas", "Object={F9043C88}#6.0#0; COMCTL32.OCX",
+              Run({"Type=Exe", "form=" + Form("Form1"), "Module=Form; Form.bas",
+                   "Object={F9043C88}#6.0#0; COMCTL32.OCX",
                    "Reference=*\\G{00020430}#2.0#0#STDOLE2.TLB#OLE Automation", "FormX " + Form("Form1"),
                    "  Startup=\"Form1\""},
                   out + "/"));

@@ -43,7 +43,8 @@ protected:
 
 TEST_F(ReadFormTest, TheFormsOwnBlockAsApplet) {
     Read(CrLfLines({"VERSION 5.00", "Begin VB.Form frmMain ", "   BackColor       =   &H00FF0000&",
-                    "   Caption         =   \"Main window\"", "   ClientHeight    =   3195", "   ClientLeft      =   60",
+                    "   Caption         =   \"Main window\"", "   ClientHeight    =   3195",
+                    "   ClientLeft      =   60",
                     "   ClientWidth     =   4680", "   Left            =   1200", "   Top             =   -31",
                     "End", "Attribute VB_Name = \"frmMain\""}));
     EXPECT_EQ("    resize ((int)(312 * d_x), (int)(213 * d_y) );\r\n"

@@ -123,7 +123,9 @@ TEST(Menus, FirstLevelIsAMenuAndEveryDeeperLevelAMenuItem) {
                              "   End",
                              "End"}) {
         ParseFormLine(s, line);
-        if (std::string_view(line).find("Begin VB.") != std::string_view::npos) blocks.emplace_back(s.ctlType, s.ctlName);
+        if (std::string_view(line).find("Begin VB.") != std::string_view::npos) {
+            blocks.emplace_back(s.ctlType, s.ctlName);
+        }
     }
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"Form", "Form1"},         {"Menu", "mnuFile"}, {"MenuItem", "mnuOpen"},     {"MenuItem", "mnuRecent"},

@@ -152,10 +152,11 @@ bool Helpform::eventFilter(QObject* watched, QEvent* event) {
     auto* control = qobject_cast<QWidget*>(watched);
     if (control == controls_.label1) {
         // Label1 explains on a click, not when pointed at.
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton &&
-            control->rect().contains(mouse->position().toPoint())) {
-            text2_->setPlainText(QString::fromLatin1(kDestinationText));
+        if (event->type() == QEvent::MouseButtonRelease) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton && control->rect().contains(mouse->position().toPoint())) {
+                text2_->setPlainText(QString::fromLatin1(kDestinationText));
+            }
         }
     } else if (control && event->type() == QEvent::Enter) {
         Explain(control->objectName());

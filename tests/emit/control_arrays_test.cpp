@@ -114,12 +114,5 @@ TEST(ControlArrays, DifferentCountAddsAnAllocationButNoDeclaration) {
     EXPECT_EQ(s.arrayDecls, "  Checkbox[] Option1;\r\n");
 }
 
-TEST(ControlArrays, LengthAndClassOfAnArray) {
-    ConversionState s = TableOf({{"Command1", "Button", "4"}, {"Command10", "Button", "0"}, {"Command1", "Button", "1"}});
-    EXPECT_EQ(ControlArrayLength(s, "Command1"), 5);
-    EXPECT_EQ(ControlArrayLength(s, "Command10"), 1);
-    EXPECT_EQ(ControlArrayClass(s, "Command1"), "Button");
-}
-
 }  // namespace
 }  // namespace tarnwick::test

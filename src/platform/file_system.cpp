@@ -125,7 +125,8 @@ std::vector<std::string> ReadTextLines(const std::string& written, const std::st
 
 long long ExistingFileSize(const std::string& path) {
     struct stat st;
-    if (::stat(path.c_str(), &st) != 0) return 0;
+    // Only a regular file is worth a question; anything else fails when written.
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
     return static_cast<long long>(st.st_size);
 }
 

@@ -138,6 +138,9 @@ TEST(ExistingFileSize, ReadsTheSizeAndCreatesNothing) {
     EXPECT_EQ(0, ExistingFileSize(dir.file("empty.java")));
     WriteFileBytes(dir.file("five.java"), "12345");
     EXPECT_EQ(5, ExistingFileSize(dir.file("five.java")));
+    // A folder in the class file's place is no file to ask about.
+    std::filesystem::create_directory(dir.file("Folder.java"));
+    EXPECT_EQ(0, ExistingFileSize(dir.file("Folder.java")));
 }
 
 class AtomicWrite : public ::testing::Test {

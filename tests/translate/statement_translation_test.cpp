@@ -186,5 +186,31 @@ TEST(StatementTranslationInAForm, UncuttableLineLeavesTheFormConverting) {
     }
 }
 
+// translatedCode is emptied only when a handler is emitted, so a statement
+// of a Function (which has no handler) lands in the next handler.
+TEST(StatementTranslationInAForm, StatementsOutsideProceduresGoToTheNextHandler) {
+    test::TempDir dir;
+    test::WriteFileBytes(dir.file("Form1.frm"), CrLfLines({
+                                                    "Begin VB.Form Form1 ",
+                                                    "End",
+                                                    "Private Sub Form_Load()",
+                                                    "End Sub",
+                                                    "Private Function Twice(x)",
+                                                    "    Text1.Text = x",
+                                                    "End Function",
+                                                    "Private Sub Form_Click()",
+                                                    "End Sub",
+                                                }));
+    ConversionState s;
+    s.optApplet = false;
+    s.optTranslateCode = true;
+    FixedDisplay display;
+    ReadForm(s, dir.file("Form1.frm"), display);
+    EXPECT_TRUE(SameText(CrLfLines({"  public void Form_Load(){   ", "    ", "      }", "",
+                                    "  public void Form_Click(Object arg){   ", "    ", "        Text1.setText( x);",
+                                    "      }", ""}),
+                         s.methodsCode));
+}
+
 }  // namespace
 }  // namespace tarnwick

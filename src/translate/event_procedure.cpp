@@ -80,7 +80,8 @@ void EmitEventProcedure(ConversionState& s) {
     } else {
         ControlRecord& matched = s.controlTable[static_cast<std::size_t>(row)];
         matched.handled = true;
-        // The name occurs in subName, so what follows its length is the event part.
+        // The event part is subName less as many leading characters as the
+        // name has, also when the name does not stand at the start.
         s.eventSuffix = s.subName.substr(matched.name.size());
         s.ctlType = matched.vbType;
         if (matched.isArray) {

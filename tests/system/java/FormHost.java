@@ -1,0 +1,98 @@
+import java.applet.Applet;
+import java.applet.AppletContext;
+import java.applet.AppletStub;
+import java.awt.Frame;
+import java.awt.Insets;
+import java.awt.Rectangle;
+import java.awt.Robot;
+import java.awt.Toolkit;
+import java.awt.image.BufferedImage;
+import java.io.File;
+import java.lang.reflect.Proxy;
+import java.net.URL;
+import javax.imageio.ImageIO;
+
+// Starts one generated class in this JVM, as an application through its main
+// or as an applet in a frame of this host's own, lets it run for a while, then
+// saves a picture of every window that shows and ends the JVM. Whatever the
+// class throws is printed on stderr, where the test looks for it.
+//
+//   java FormHost CLASS application|applet SHOT_PREFIX MILLIS
+public class FormHost {
+    public static void main(String[] args) throws Exception {
+        String className = args[0];
+        boolean applet = args[1].equals("applet");
+        String shotPrefix = args[2];
+        long millis = Long.parseLong(args[3]);
+
+        Thread.setDefaultUncaughtExceptionHandler((thread, e) -> {
+            System.err.println("Exception in thread \"" + thread.getName() + "\"");
+            e.printStackTrace();
+        });
+
+        Class<?> formClass = Class.forName(className);
+        if (applet) {
+            hostApplet(formClass);
+        } else {
+            formClass.getMethod("main", String[].class).invoke(null, (Object) new String[0]);
+        }
+        Thread.sleep(millis);
+
+        Robot robot = new Robot();
+        int shots = 0;
+        for (Frame frame : Frame.getFrames()) {
+            if (!frame.isShowing() || frame.getWidth() <= 0 || frame.getHeight() <= 0) continue;
+            Rectangle bounds = new Rectangle(frame.getLocationOnScreen(), frame.getSize());
+            BufferedImage shot = robot.createScreenCapture(bounds);
+            String name = shotPrefix + (shots == 0 ? "" : "-" + shots) + ".png";
+            ImageIO.write(shot, "png", new File(name));
+            System.out.println("FormHost: saved " + name + " (" + bounds.width + " x " + bounds.height + ")");
+            shots++;
+        }
+        if (shots == 0) {
+            System.err.println("FormHost: no window of " + className + " is showing");
+            System.exit(3);
+        }
+        System.exit(0);
+    }
+
+    // The sequence of an applet viewer: the applet is placed, hidden, in a
+    // showing frame; init() runs; the applet is shown and start() runs.
+    // resize() asks the stub to fit the frame to the applet.
+    static void hostApplet(Class<?> formClass) throws Exception {
+        Frame frame = new Frame("Applet " + formClass.getName());
+        frame.setLayout(null);
+        Applet applet = (Applet) formClass.getDeclaredConstructor().newInstance();
+        URL base = new File(".").getAbsoluteFile().toURI().toURL();
+        AppletContext context = (AppletContext) Proxy.newProxyInstance(
+            FormHost.class.getClassLoader(), new Class<?>[] {AppletContext.class}, (proxy, method, arguments) -> {
+                if (method.getName().equals("getImage")) {
+                    return Toolkit.getDefaultToolkit().getImage((URL) arguments[0]);
+                }
+                return null;
+            });
+        applet.setStub(new AppletStub() {
+            public boolean isActive() { return true; }
+            public URL getDocumentBase() { return base; }
+            public URL getCodeBase() { return base; }
+            public String getParameter(String name) { return null; }
+            public AppletContext getAppletContext() { return context; }
+            public void appletResize(int width, int height) {
+                Insets insets = frame.getInsets();
+                frame.setSize(width + insets.left + insets.right, height + insets.top + insets.bottom);
+                applet.setBounds(insets.left, insets.top, width, height);
+            }
+        });
+        applet.setVisible(false);
+        frame.add(applet);
+        frame.setSize(320, 240);
+        frame.setVisible(true);
+        Insets insets = frame.getInsets();
+        applet.setBounds(insets.left, insets.top, 320 - insets.left - insets.right, 240 - insets.top - insets.bottom);
+        applet.init();
+        applet.setVisible(true);
+        applet.validate();
+        applet.start();
+        applet.repaint();
+    }
+}

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "translate/array_elements.h"
+
 #include "emit_support.h"
 
 namespace tarnwick::test {
@@ -91,8 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Tables, ControlArrayLines, ::testing::ValuesIn(kArrayCa
 TEST(ControlArrays, LinesAlreadyWrittenAreNotRepeated) {
     ConversionState s = TableOf({{"Option1", "Checkbox", "0"}, {"Option1", "Checkbox", "1"}, {"Option1", "Checkbox", "2"}});
     s.controlTable[0].handled = true;
-    s.arrayAllocs = "    Option1 = new Checkbox[3];\r\n";
-    s.arrayDecls = "  Checkbox[] Option1;\r\n";
+    DeclareControlArray(s, "Option1", "Checkbox", 3);  // as the procedure Option1_Click did
     EmitControlArrays(s);
     EXPECT_EQ(s.arrayAllocs, "    Option1 = new Checkbox[3];\r\n");
     EXPECT_EQ(s.arrayDecls, "  Checkbox[] Option1;\r\n");
@@ -107,8 +108,7 @@ TEST(ControlArrays, LinesAlreadyWrittenAreNotRepeated) {
 TEST(ControlArrays, DifferentCountAddsAnAllocationButNoDeclaration) {
     ConversionState s = TableOf({{"Option1", "Checkbox", "0"}, {"Option1", "Checkbox", "1"}});
     s.controlTable[0].handled = true;
-    s.arrayAllocs = "    Option1 = new Checkbox[3];\r\n";
-    s.arrayDecls = "  Checkbox[] Option1;\r\n";
+    DeclareControlArray(s, "Option1", "Checkbox", 3);  // as the procedure Option1_Click did
     EmitControlArrays(s);
     EXPECT_TRUE(SameText(CrLfLines({"    Option1 = new Checkbox[3];", "    Option1 = new Checkbox[2];"}), s.arrayAllocs));
     EXPECT_EQ(s.arrayDecls, "  Checkbox[] Option1;\r\n");

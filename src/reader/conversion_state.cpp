@@ -34,6 +34,7 @@ void AddControl(ConversionState& state) {
         state.controlCapacity += 100;
         state.controlTable.resize(static_cast<std::size_t>(state.controlCapacity));
     }
+    state.controlNames.Add(row.name, state.controlCount - 1);
     state.controlTable[static_cast<std::size_t>(state.controlCount - 1)] = std::move(row);
 }
 
@@ -67,6 +68,10 @@ void ResetFormState(ConversionState& s) {
     s.controlCount = 0;
     s.controlCapacity = 100;
     s.controlTable.assign(100, ControlRecord{});
+    s.controlNames.Clear();
+    s.arrayAllocLines.Clear();
+    s.arrayDeclLines.Clear();
+    s.labelMembers.Clear();
     s.ctlIsArray = false;
     s.eventSerial = 0;
     s.inCodeSection = false;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "reader/lookup_indexes.h"
+
 namespace tarnwick {
 
 class Display;
@@ -97,6 +99,12 @@ struct ConversionState {
     std::string layoutCode, menuCode, fontCode, foreColorCode, backColorCode;
     std::string shapeCode, imageCode, methodsCode, actionBody;
     std::string runBody, startBody, stopBody, mouseUpBody, handleEventBody;
+
+    // Lookups over the table and the buffers, kept beside them (per form).
+    ControlNameIndex controlNames;     // kept by AddControl
+    LineIndex arrayAllocLines{4};      // the lines of arrayAllocs
+    LineIndex arrayDeclLines{2};       // the lines of arrayDecls
+    LabelMemberIndex labelMembers;     // "Label " members of fieldDecls
 };
 
 // Appends the current control to the control table (fails on an Index that

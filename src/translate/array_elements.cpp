@@ -13,9 +13,8 @@ ArrayElements FindArrayElements(const ConversionState& state, const std::string&
     int highestIndexPlusOne = 0;
     bool mixed = false;
     bool allText = true;
-    for (int i = 0; i < state.controlCount; ++i) {
+    for (int i : state.controlNames.RowsNamed(name)) {
         const ControlRecord& row = state.controlTable[static_cast<std::size_t>(i)];
-        if (row.name != name) continue;
         elements.rows.push_back(i);
         highestIndexPlusOne = std::max(highestIndexPlusOne, static_cast<int>(row.index) + 1);
         allText = allText && (row.javaClass == "TextField" || row.javaClass == "TextArea");
@@ -40,10 +39,8 @@ std::string ArrayDeclarationLine(const std::string& name, const std::string& jav
 
 void DeclareControlArray(ConversionState& state, const std::string& name, const std::string& javaClass,
                          int count) {
-    std::string allocation = ArrayAllocationLine(name, javaClass, count);
-    if (!Contains(state.arrayAllocs, allocation)) state.arrayAllocs += allocation;
-    std::string declaration = ArrayDeclarationLine(name, javaClass);
-    if (!Contains(state.arrayDecls, declaration)) state.arrayDecls += declaration;
+    state.arrayAllocLines.AppendUnlessPresent(state.arrayAllocs, ArrayAllocationLine(name, javaClass, count));
+    state.arrayDeclLines.AppendUnlessPresent(state.arrayDecls, ArrayDeclarationLine(name, javaClass));
 }
 
 }  // namespace tarnwick

@@ -15,12 +15,7 @@ namespace tarnwick {
 namespace {
 
 // Row position (0-based) of the first row whose name occurs in subName, or -1.
-int MatchingRow(const ConversionState& s) {
-    for (int i = 0; i < s.controlCount; ++i) {
-        if (Contains(s.subName, s.controlTable[static_cast<std::size_t>(i)].name)) return i;
-    }
-    return -1;
-}
+int MatchingRow(const ConversionState& s) { return s.controlNames.FirstRowOccurringIn(s.subName); }
 
 void DispatchArrayElements(ConversionState& s, const ControlRecord& matched) {
     ArrayElements elements = FindArrayElements(s, matched.name);

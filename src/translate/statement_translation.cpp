@@ -45,8 +45,8 @@ void TranslateCaptionAssignment(ConversionState& state, const FormLine& line) {
     if (!CutAssignment(line.indented, cut)) return;
     // Labels (and frame captions) are AWT Labels, set with setText; buttons
     // and check boxes take setLabel.
-    std::string labelMember = "Label " + std::string(TrimSpaces(cut.target));
-    const char* method = Contains(state.fieldDecls, labelMember) ? ".setText" : ".setLabel";
+    const bool isLabel = state.labelMembers.ContainsLabel(state.fieldDecls, TrimSpaces(cut.target));
+    const char* method = isLabel ? ".setText" : ".setLabel";
     state.translatedCode += "\r\n" + cut.target + method + "(" + cut.rightSide + ");";
 }
 

@@ -1,0 +1,102 @@
+// The lookup indexes of a form's conversion.
+#include "reader/lookup_indexes.h"
+
+#include <algorithm>
+
+namespace tarnwick {
+
+namespace {
+const std::vector<int> kNoRows;
+}  // namespace
+
+void ControlNameIndex::Clear() {
+    rowsByName_.clear();
+    namesOfLength_.clear();
+}
+
+void ControlNameIndex::Add(const std::string& name, int row) {
+    auto [it, added] = rowsByName_.try_emplace(name);
+    if (added) ++namesOfLength_[name.size()];
+    it->second.push_back(row);
+}
+
+const std::vector<int>& ControlNameIndex::RowsNamed(std::string_view name) const {
+    auto it = rowsByName_.find(name);
+    return it == rowsByName_.end() ? kNoRows : it->second;
+}
+
+int ControlNameIndex::FirstRowOccurringIn(std::string_view text) const {
+    int first = -1;
+    for (const auto& [length, count] : namesOfLength_) {
+        (void)count;
+        if (length > text.size()) break;
+        for (std::size_t at = 0; at + length <= text.size(); ++at) {
+            auto it = rowsByName_.find(text.substr(at, length));
+            if (it == rowsByName_.end()) continue;
+            int row = it->second.front();
+            if (first < 0 || row < first) first = row;
+            if (first == 0) return 0;
+            if (length == 0) break;
+        }
+    }
+    return first;
+}
+
+void LineIndex::Clear() {
+    scannedUpTo_ = 0;
+    lines_.clear();
+    irregular_ = false;
+}
+
+void LineIndex::IndexNewLines(const std::string& buffer) {
+    while (scannedUpTo_ < buffer.size()) {
+        std::size_t end = buffer.find("\r\n", scannedUpTo_);
+        if (end == std::string::npos) {
+            irregular_ = true;
+            return;
+        }
+        std::string line = buffer.substr(scannedUpTo_, end + 2 - scannedUpTo_);
+        std::size_t lead = line.find_first_not_of(' ');
+        bool regular = lead == indentation_ && line.find("  ", lead) == std::string::npos &&
+                       line.find_first_of("\r\n") == line.size() - 2;
+        irregular_ = irregular_ || !regular;
+        lines_.insert(std::move(line));
+        scannedUpTo_ = end + 2;
+    }
+}
+
+bool LineIndex::Contains(const std::string& buffer, const std::string& line) {
+    IndexNewLines(buffer);
+    if (lines_.count(line)) return true;
+    return irregular_ && buffer.find(line) != std::string::npos;
+}
+
+void LineIndex::AppendUnlessPresent(std::string& buffer, const std::string& line) {
+    if (!Contains(buffer, line)) buffer += line;
+}
+
+void LabelMemberIndex::Clear() {
+    scannedUpTo_ = 0;
+    lineRests_.clear();
+}
+
+bool LabelMemberIndex::ContainsLabel(const std::string& text, std::string_view name) {
+    constexpr std::string_view kLabel = "Label ";
+    std::size_t complete = text.find_last_of("\r\n");
+    complete = complete == std::string::npos ? 0 : complete + 1;
+    for (std::size_t at = text.find(kLabel, scannedUpTo_); at != std::string::npos && at < complete;
+         at = text.find(kLabel, at + 1)) {
+        std::size_t restStart = at + kLabel.size();
+        std::size_t lineEnd = text.find_first_of("\r\n", restStart);
+        lineRests_.emplace(text.substr(restStart, lineEnd - restStart));
+    }
+    scannedUpTo_ = std::max(scannedUpTo_, complete);
+
+    auto candidate = lineRests_.lower_bound(name);
+    if (candidate != lineRests_.end() && std::string_view(*candidate).substr(0, name.size()) == name) return true;
+    // The line still being written is searched as it stands.
+    std::string wanted = std::string(kLabel) + std::string(name);
+    return text.find(wanted, scannedUpTo_) != std::string::npos;
+}
+
+}  // namespace tarnwick

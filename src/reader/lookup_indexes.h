@@ -1,0 +1,70 @@
+// Indexes that keep the per-form lookups near-linear on big forms without
+// changing any answer: control table rows by name, the lines already in an
+// append-only buffer, and the "Label " members of the field declarations.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace tarnwick {
+
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+// Rows of the control table (0-based, in table order) by their name.
+class ControlNameIndex {
+public:
+    void Clear();
+    void Add(const std::string& name, int row);
+    // The rows named exactly name, in table order (empty when none).
+    const std::vector<int>& RowsNamed(std::string_view name) const;
+    // The first row whose name occurs anywhere in text, or -1.
+    int FirstRowOccurringIn(std::string_view text) const;
+
+private:
+    std::unordered_map<std::string, std::vector<int>, TextHash, std::equal_to<>> rowsByName_;
+    std::map<std::size_t, int> namesOfLength_;
+};
+
+// Answers whether an append-only buffer of lines, each starting with the
+// same indentation, already contains one such line (ending in CR LF),
+// reading each appended line once.
+class LineIndex {
+public:
+    explicit LineIndex(std::size_t indentation) : indentation_(indentation) {}
+    void Clear();
+    bool Contains(const std::string& buffer, const std::string& line);
+    // Appends line to buffer unless buffer already contains it.
+    void AppendUnlessPresent(std::string& buffer, const std::string& line);
+
+private:
+    void IndexNewLines(const std::string& buffer);
+
+    std::size_t indentation_;
+    std::size_t scannedUpTo_ = 0;
+    std::unordered_set<std::string> lines_;
+    // A line whose shape could hide another line as its tail, or text that
+    // is no whole line; then the buffer itself is searched.
+    bool irregular_ = false;
+};
+
+// Answers whether an append-only text contains "Label " followed by a name
+// (a text without line breaks), reading each appended part once.
+class LabelMemberIndex {
+public:
+    void Clear();
+    bool ContainsLabel(const std::string& text, std::string_view name);
+
+private:
+    std::size_t scannedUpTo_ = 0;                   // complete lines before here are indexed
+    std::set<std::string, std::less<>> lineRests_;  // the rest of the line after each "Label "
+};
+
+}  // namespace tarnwick

@@ -58,9 +58,9 @@ void ReadForm(ConversionState& s, const std::string& formPath, const Display& di
     s.designScreenHeight = static_cast<float>(display.ScreenHeightTwips() / display.TwipsPerPixelY());
     ResetFormState(s);
 
-    std::vector<std::string> lines = ReadTextLines(formPath, "form file");
+    const std::string text = ReadTextBytes(formPath, "form file");
     s.quote = "\"";
-    for (const std::string& line : lines) ParseFormLine(s, line);
+    ForEachTextLine(text, [&](std::string_view line) { ParseFormLine(s, line); });
     if (!s.controlsFlushed) EmitControl(s);
     if (!s.formBlockEmitted) throw ConversionFailure("no form block in " + formPath);
     RequireSafeFormName(s.formName);

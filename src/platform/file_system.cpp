@@ -84,18 +84,19 @@ std::string ResolveOutputPath(const std::string& folderText, const std::string& 
     return ResolvePath(withoutSlash) + "/" + fileName;
 }
 
-std::vector<std::string> ReadTextLines(const std::string& written, const std::string& what) {
+std::string ReadTextBytes(const std::string& written, const std::string& what) {
     std::string path = ResolvePath(written);
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         throw ConversionFailure("cannot open " + what + " " + written + ": " + ErrnoText(errno));
     }
-    struct stat st;
+    struct stat st{};
     if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
         ::close(fd);
         throw ConversionFailure("cannot read " + what + " " + written + ": it is a folder");
     }
     std::string bytes;
+    if (st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
     char buf[65536];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
@@ -109,17 +110,12 @@ std::vector<std::string> ReadTextLines(const std::string& written, const std::st
         bytes.append(buf, static_cast<std::size_t>(n));
     }
     ::close(fd);
+    return bytes;
+}
 
+std::vector<std::string> ReadTextLines(const std::string& path, const std::string& what) {
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        char c = bytes[i];
-        if (c != '\r' && c != '\n') continue;
-        lines.emplace_back(bytes, start, i - start);
-        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < bytes.size()) lines.emplace_back(bytes, start, std::string::npos);
+    ForEachTextLine(ReadTextBytes(path, what), [&](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "reader/form_line.h"
 #include "reader/lookup_indexes.h"
 
 namespace tarnwick {
@@ -99,6 +100,9 @@ struct ConversionState {
     std::string layoutCode, menuCode, fontCode, foreColorCode, backColorCode;
     std::string shapeCode, imageCode, methodsCode, actionBody;
     std::string runBody, startBody, stopBody, mouseUpBody, handleEventBody;
+
+    // The line being read, its texts reused from line to line.
+    FormLine currentLine;
 
     // Lookups over the table and the buffers, kept beside them (per form).
     ControlNameIndex controlNames;     // kept by AddControl

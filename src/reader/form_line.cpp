@@ -5,18 +5,32 @@
 
 namespace tarnwick {
 
-FormLine MakeFormLine(std::string_view asRead) {
-    FormLine line;
+void MakeIndented(FormLine& line) {
+    line.indented.assign("    ");
+    line.indented.append(line.asRead);
+}
+
+void MakeSqueezed(FormLine& line) {
+    line.squeezed.resize(line.asRead.size());
+    char* out = line.squeezed.data();
+    std::size_t n = 0;
+    for (char c : line.asRead) {
+        out[n] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+        n += c != ' ';
+    }
+    line.squeezed.resize(n);
+}
+
+void FillFormLine(FormLine& line, std::string_view asRead) {
     line.asRead = asRead;
     line.trimmed = TrimSpaces(asRead);
-    line.indented.reserve(asRead.size() + 4);
-    line.indented = "    ";
-    line.indented.append(asRead);
-    line.squeezed.reserve(asRead.size());
-    for (char c : asRead) {
-        if (c == ' ') continue;
-        line.squeezed.push_back((c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c);
-    }
+    MakeIndented(line);
+    MakeSqueezed(line);
+}
+
+FormLine MakeFormLine(std::string_view asRead) {
+    FormLine line;
+    FillFormLine(line, asRead);
     return line;
 }
 

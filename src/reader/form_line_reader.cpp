@@ -71,34 +71,52 @@ std::string ProcedureName(std::string_view t) {
     return std::string(rest.substr(0, paren));
 }
 
-std::string CommentSafe(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
+void AppendCommentSafe(std::string& out, std::string_view text) {
+    if (text.find('\\') == std::string_view::npos) {
+        out.append(text);
+        return;
+    }
     std::size_t run = 0;
     for (char c : text) {
         if (c == 'u' && run % 2 == 1) out += '\\';
         run = c == '\\' ? run + 1 : 0;
         out += c;
     }
+}
+
+std::string CommentSafe(std::string_view text) {
+    std::string out;
+    AppendCommentSafe(out, text);
     return out;
 }
 
 void ParseFormLine(ConversionState& s, std::string_view asRead) {
     TrackMenuMarker(s, asRead);
-    FormLine line = MakeFormLine(asRead);
+    FormLine& line = s.currentLine;
+    line.asRead = asRead;
+    line.trimmed = TrimSpaces(asRead);
+    // The indented and squeezed versions are made only for the lines that
+    // can use them: statements to translate all hold a ".", a Begin line
+    // starts with "B", and comments are collected in the code section.
+    const bool mayTranslate = asRead.find('.') != std::string_view::npos;
+    const bool mayBegin = !line.trimmed.empty() && (line.trimmed[0] == 'B' || line.trimmed[0] == 'b');
+    if (mayTranslate || mayBegin) MakeSqueezed(line);
     TrackFontGroup(s, line.trimmed);
 
-    const bool subLine = IsSubLine(line.trimmed);
+    // Sub lines and "End Sub" lines both hold "Sub".
+    const bool maySub = line.trimmed.find("Sub") != std::string_view::npos;
+    const bool subLine = maySub && IsSubLine(line.trimmed);
     if (!s.inCodeSection && subLine) {
         s.controlsFlushed = true;
         s.inCodeSection = true;
         EmitControl(s);
     }
+    if (s.inCodeSection || mayTranslate) MakeIndented(line);
     if (s.inCodeSection) {
         s.vbCommentLines += "\r\n    // ";
-        s.vbCommentLines += CommentSafe(line.indented);
+        AppendCommentSafe(s.vbCommentLines, line.indented);
     }
-    if (Contains(line.trimmed, "End Sub")) {
+    if (maySub && Contains(line.trimmed, "End Sub")) {
         EmitEventProcedure(s);
         return;
     }
@@ -106,13 +124,13 @@ void ParseFormLine(ConversionState& s, std::string_view asRead) {
         s.vbCommentLines.clear();
         s.subName = ProcedureName(line.trimmed);
     }
-    TranslateStatements(s, line);
+    if (mayTranslate) TranslateStatements(s, line);
 
     std::size_t equals = line.trimmed.find('=');
     if (equals != std::string_view::npos && !s.inCodeSection) {
         ApplyProperty(s, TrimSpaces(line.trimmed.substr(0, equals)), TrimSpaces(line.trimmed.substr(equals + 1)));
     }
-    if (IsBeginLine(line)) StartControlBlock(s, line);
+    if (mayBegin && IsBeginLine(line)) StartControlBlock(s, line);
 }
 
 }  // namespace tarnwick

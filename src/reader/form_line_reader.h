@@ -21,5 +21,6 @@ std::string ProcedureName(std::string_view trimmedLine);
 // A VB line made safe inside a Java comment: a run of backslashes of odd
 // length right before "u" gets one more (javac reads \u even in comments).
 std::string CommentSafe(std::string_view text);
+void AppendCommentSafe(std::string& out, std::string_view text);
 
 }  // namespace tarnwick

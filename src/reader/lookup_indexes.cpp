@@ -9,14 +9,23 @@ namespace {
 const std::vector<int> kNoRows;
 }  // namespace
 
+namespace {
+std::size_t StartKey(std::string_view text, std::size_t at) {
+    return static_cast<std::size_t>(static_cast<unsigned char>(text[at])) << 8 |
+           static_cast<unsigned char>(text[at + 1]);
+}
+}  // namespace
+
 void ControlNameIndex::Clear() {
     rowsByName_.clear();
     namesOfLength_.clear();
+    nameStarts_.assign(nameStarts_.size(), false);
 }
 
 void ControlNameIndex::Add(const std::string& name, int row) {
     auto [it, added] = rowsByName_.try_emplace(name);
     if (added) ++namesOfLength_[name.size()];
+    if (name.size() >= 2) nameStarts_[StartKey(name, 0)] = true;
     it->second.push_back(row);
 }
 
@@ -31,6 +40,7 @@ int ControlNameIndex::FirstRowOccurringIn(std::string_view text) const {
         (void)count;
         if (length > text.size()) break;
         for (std::size_t at = 0; at + length <= text.size(); ++at) {
+            if (length >= 2 && !nameStarts_[StartKey(text, at)]) continue;
             auto it = rowsByName_.find(text.substr(at, length));
             if (it == rowsByName_.end()) continue;
             int row = it->second.front();

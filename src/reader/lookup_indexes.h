@@ -3,6 +3,7 @@
 // append-only buffer, and the "Label " members of the field declarations.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -31,6 +32,9 @@ public:
 private:
     std::unordered_map<std::string, std::vector<int>, TextHash, std::equal_to<>> rowsByName_;
     std::map<std::size_t, int> namesOfLength_;
+    // The first two bytes of every name of two or more bytes, so most places
+    // of a text are passed over without hashing.
+    std::vector<bool> nameStarts_ = std::vector<bool>(65536);
 };
 
 // Answers whether an append-only buffer of lines, each starting with the

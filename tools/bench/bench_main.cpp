@@ -259,6 +259,25 @@ void Scaling(const std::string& work, const std::vector<int>& sizes, int repeats
                 sizes.front(), lastPer / firstPer);
 }
 
+void ArrayScaling(const std::string& work, const std::vector<int>& sizes) {
+    std::printf("Arrays: one form of A button arrays of two elements, every second one with a procedure\n");
+    std::printf("  %8s %9s %10s %14s %14s\n", "A", "form MB", "time (s)", "us per array", "peak RSS (MB)");
+    double firstPer = 0, lastPer = 0;
+    for (int a : sizes) {
+        std::string text = tarnwick::bench::ArraysForm(a);
+        std::string project = OneFormProject(work, "arrays" + std::to_string(a), text);
+        ChildResult r = BestOf(1, project, work + "/arrays-out");
+        double per = r.seconds / a * 1e6;
+        if (firstPer == 0) firstPer = per;
+        lastPer = per;
+        std::printf("  %8d %9.1f %10.3f %14.2f %14.1f\n", a, MB(static_cast<double>(text.size())), r.seconds, per,
+                    r.peakMB);
+        std::fflush(stdout);
+    }
+    std::printf("  time per array, A = %d against A = %d: %.2fx   (no target; linear would be about 1x)\n\n",
+                sizes.back(), sizes.front(), lastPer / firstPer);
+}
+
 void Memory(const std::string& work) {
     const int wide = 40000;
     std::string text = tarnwick::bench::ButtonsForm(wide);
@@ -290,7 +309,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--only" && i + 1 < argc) {
             only = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: tarnwick-bench [--quick] [--only throughput|scaling|memory] [--keep]\n");
+            std::fprintf(stderr, "usage: tarnwick-bench [--quick] [--only throughput|scaling|arrays|memory] [--keep]\n");
             return 2;
         }
     }
@@ -305,6 +324,7 @@ int main(int argc, char** argv) {
         Scaling(work, quick ? std::vector<int>{1000, 4000} : std::vector<int>{1000, 4000, 16000, 32000},
                 quick ? 1 : 3);
     }
+    if (runs("arrays")) ArrayScaling(work, quick ? std::vector<int>{500, 2000} : std::vector<int>{1000, 4000, 8000});
     if (runs("memory")) Memory(work);
 
     if (keep) {

@@ -387,6 +387,28 @@ std::string ScalingForm(int singles) {
     return std::move(w.text());
 }
 
+std::string ArraysForm(int arrays) {
+    Random r(13);
+    FormWriter w;
+    w.text().reserve(static_cast<std::size_t>(arrays) * 640 + 4096);
+    Header(w, "Arrays", "Arrays", 9600, 7200);
+    for (int a = 0; a < arrays; ++a) {
+        std::string name = "cmd" + std::to_string(100000 + a);
+        for (int i = 0; i < 2; ++i) {
+            w.Begin(1, "VB.CommandButton", name);
+            w.Quoted(2, "Caption", std::to_string(i));
+            w.Prop(2, "Index", std::to_string(i));
+            w.Place(2, 120 + i * 600, 120 + (a % 20) * 360, 495, 375);
+            w.End(1);
+        }
+    }
+    Attributes(w, "Arrays");
+    for (int a = 0; a < arrays; a += 2) {
+        Procedure(w, "Private Sub cmd" + std::to_string(100000 + a) + "_Click(Index As Integer)", {"x = Index"});
+    }
+    return std::move(w.text());
+}
+
 std::string ButtonsForm(int count) {
     Random r(11);
     FormWriter w;

@@ -18,6 +18,10 @@ std::string RealisticForm(int number, int controls, unsigned seed);
 // No control's name occurs inside another's, as with descriptive names.
 std::string ScalingForm(int singles);
 
+// One form "Arrays" with `arrays` button arrays of two elements each; every
+// second array has a click procedure, the others are declared at the end.
+std::string ArraysForm(int arrays);
+
 // One form "Wide" with `count` buttons and a click procedure for each.
 std::string ButtonsForm(int count);
 

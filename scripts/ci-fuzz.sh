@@ -17,14 +17,20 @@ fuzzer=build/bin/tarnwick-fuzz
 export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
+# The fuzz target's scratch folders and the working corpus live here; libFuzzer
+# ends the process without running exit handlers, so nothing else cleans up.
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+export TMPDIR="$scratch"
+
 shopt -s nullglob
 regressions=(tests/fuzz/regressions/*)
 if [ ${#regressions[@]} -gt 0 ]; then
   "$fuzzer" -timeout=30 "${regressions[@]}"
 fi
 
-corpus="$(mktemp -d)"
-trap 'rm -rf "$corpus"' EXIT
+corpus="$scratch/corpus"
+mkdir "$corpus"
 cp tests/fuzz/seeds/* "$corpus"/
 n=0
 while IFS= read -r -d '' form; do

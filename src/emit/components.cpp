@@ -6,6 +6,7 @@
 #include "emit/emission_common.h"
 #include "emit/java_text.h"
 #include "reader/numbers.h"
+#include "reader/text.h"
 
 namespace tarnwick {
 
@@ -15,15 +16,15 @@ namespace {
 // "    " {componentRef} " = new " {creation} for an element.
 void AppendCreation(ConversionState& s, const std::string& creation) {
     if (s.ctlIsArray) {
-        s.arrayElementInits += "    " + ComponentRef(s) + " = new " + creation + "\r\n";
+        AppendAll(s.arrayElementInits, "    ", ComponentRef(s), " = new ", creation, "\r\n");
     } else {
-        s.fieldDecls += "  " + s.javaClass + " " + s.ctlName + " = new " + creation + "\r\n";
+        AppendAll(s.fieldDecls, "  ", s.javaClass, " ", s.ctlName, " = new ", creation, "\r\n");
     }
 }
 
 void EmitScrollBar(ConversionState& s, const char* orientation) {
     s.javaClass = "Scrollbar";
-    s.layoutCode += PlacingLine(s);
+    AppendPlacingLine(s);
     const std::string values = s.ctlValue + "," + s.ctlLargeChange + "," + s.ctlMin + "," + s.ctlMax + ");";
     if (s.ctlIsArray) {
         s.arrayElementInits += "    " + ComponentRef(s) + orientation + values + "\r\n";
@@ -36,7 +37,7 @@ void EmitScrollBar(ConversionState& s, const char* orientation) {
 
 void EmitCommandButton(ConversionState& s) {
     s.javaClass = "Button";
-    s.layoutCode += PlacingLine(s);
+    AppendPlacingLine(s);
     AppendCreation(s, "Button( " + QuotedJavaText(s, s.ctlCaption) + ");");
 }
 
@@ -51,7 +52,7 @@ void EmitTextBox(ConversionState& s) {
         AppendCreation(s, "TextField( " + text + ", " + FormatWhole(s.ctlColumns) + ");");
     }
     // An element's placing line has two blanks between its bracket and the comma.
-    s.layoutCode += PlacingLine(s.ctlIsArray ? ComponentRef(s) + " " : s.ctlName, s.ctlLeft, s.ctlTop, s.ctlWidth,
+    AppendPlacingLine(s.layoutCode, s.ctlIsArray ? ComponentRef(s) + " " : s.ctlName, s.ctlLeft, s.ctlTop, s.ctlWidth,
                                 s.ctlHeight);
     // A TextArea has no echo character.
     if (!s.ctlPasswordChar.empty() && !s.ctlMultiLine) {
@@ -61,7 +62,7 @@ void EmitTextBox(ConversionState& s) {
 
 void EmitComboBox(ConversionState& s) {
     s.javaClass = "Choice";
-    s.layoutCode += PlacingLine(s);
+    AppendPlacingLine(s);
     AppendCreation(s, "Choice( );");
     const std::string item = "    " + ComponentRef(s) + ".addItem(" + s.quote + s.ctlName + s.quote +
                              ");  // will add " + s.ctlName + " to this Choice \r\n";
@@ -71,19 +72,19 @@ void EmitComboBox(ConversionState& s) {
 
 void EmitCheckBox(ConversionState& s) {
     s.javaClass = "Checkbox";
-    s.layoutCode += PlacingLine(s);
+    AppendPlacingLine(s);
     AppendCreation(s, "Checkbox( " + QuotedJavaText(s, s.ctlCaption) + ");");
 }
 
 void EmitOptionButton(ConversionState& s) {
     s.javaClass = "Checkbox";
-    s.layoutCode += PlacingLine(s);
+    AppendPlacingLine(s);
     AppendCreation(s, "Checkbox( " + QuotedJavaText(s, s.ctlCaption) + ", group, false);");
 }
 
 void EmitListBox(ConversionState& s) {
     s.javaClass = "List";
-    s.layoutCode += PlacingLine(ComponentRef(s), s.ctlLeft, s.ctlTop, s.ctlWidth, s.ctlHeight + 10);
+    AppendPlacingLine(s.layoutCode, ComponentRef(s), s.ctlLeft, s.ctlTop, s.ctlWidth, s.ctlHeight + 10);
     AppendCreation(s, "List(" + FormatWhole(s.ctlRows) + ", false);");
 }
 

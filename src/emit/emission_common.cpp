@@ -3,6 +3,7 @@
 
 #include "emit/java_text.h"
 #include "reader/numbers.h"
+#include "reader/text.h"
 
 namespace tarnwick {
 
@@ -11,14 +12,14 @@ std::string ComponentRef(const ConversionState& s) {
     return s.ctlName + "[" + s.ctlIndex + "]";
 }
 
-std::string PlacingLine(const std::string& ref, long long left, long long top, long long width,
-                        long long height) {
-    return "    addPosition( " + ref + " , " + FormatWhole(left) + "," + FormatWhole(top) + "," +
-           FormatWhole(width) + "," + FormatWhole(height) + ");\r\n";
+void AppendPlacingLine(std::string& out, std::string_view ref, long long left, long long top, long long width,
+                       long long height) {
+    AppendAll(out, "    addPosition( ", ref, " , ", WholeText(left), ",", WholeText(top), ",", WholeText(width), ",",
+              WholeText(height), ");\r\n");
 }
 
-std::string PlacingLine(const ConversionState& s) {
-    return PlacingLine(ComponentRef(s), s.ctlLeft, s.ctlTop, s.ctlWidth, s.ctlHeight);
+void AppendPlacingLine(ConversionState& s) {
+    AppendPlacingLine(s.layoutCode, ComponentRef(s), s.ctlLeft, s.ctlTop, s.ctlWidth, s.ctlHeight);
 }
 
 void SuffixArrayElementName(ConversionState& s) {

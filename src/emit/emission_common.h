@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "reader/conversion_state.h"
 
@@ -12,12 +13,12 @@ namespace tarnwick {
 // {ctlName} for a single control, {ctlName}[{ctlIndex}] for an array element.
 std::string ComponentRef(const ConversionState& state);
 
-// "    addPosition( " {ref} " , " left "," top "," width "," height ");" CR LF
-std::string PlacingLine(const std::string& ref, long long left, long long top, long long width,
-                        long long height);
+// Appends "    addPosition( " {ref} " , " left "," top "," width "," height ");" CR LF.
+void AppendPlacingLine(std::string& out, std::string_view ref, long long left, long long top, long long width,
+                       long long height);
 
 // The placing line of the current component at its own place and size.
-std::string PlacingLine(const ConversionState& state);
+void AppendPlacingLine(ConversionState& state);
 
 // An array element that is emitted as a control of its own: ctlName becomes
 // {ctlName}_{ctlIndex}. Does nothing for a single control.

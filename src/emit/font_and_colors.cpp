@@ -3,20 +3,21 @@
 #include "emit/font_and_colors.h"
 
 #include "reader/numbers.h"
+#include "reader/text.h"
 
 namespace tarnwick {
 
 void EmitFontAndColors(ConversionState& s) {
     const std::string target = s.ctlIsArray ? s.ctlName + "[" + s.ctlIndex + "] " : s.ctlName;
     if (s.ctlFontSize != 0) {
-        s.fontCode += "    " + target + ".setFont( new Font ( " + s.quote + s.ctlFontName + s.quote + ", Font." +
-                      s.ctlFontStyle + ", " + FormatWhole(s.ctlFontSize) + "));\r\n";
+        AppendAll(s.fontCode, "    ", target, ".setFont( new Font ( ", s.quote, s.ctlFontName, s.quote, ", Font.",
+                  s.ctlFontStyle, ", ", WholeText(s.ctlFontSize), "));\r\n");
     }
     if (!s.ctlForeColor.empty()) {
-        s.foreColorCode += "    " + target + ".setForeground( new Color (" + s.ctlForeColor + "));\r\n";
+        AppendAll(s.foreColorCode, "    ", target, ".setForeground( new Color (", s.ctlForeColor, "));\r\n");
     }
     if (!s.ctlBackColor.empty()) {
-        s.backColorCode += "    " + target + ".setBackground( new Color (" + s.ctlBackColor + "));\r\n";
+        AppendAll(s.backColorCode, "    ", target, ".setBackground( new Color (", s.ctlBackColor, "));\r\n");
     }
 }
 

@@ -31,12 +31,12 @@ void EmitFrame(ConversionState& s) {
                    " * d_y));// " + s.ctlName + "\r\n";
     // The caption width counts the caption's characters as the form file holds them.
     const long long captionWidth = 7 * static_cast<long long>(s.ctlCaption.size());
-    s.layoutCode += PlacingLine(s.ctlName, s.ctlLeft + 4, s.ctlTop - 4, captionWidth, 12);
+    AppendPlacingLine(s.layoutCode, s.ctlName, s.ctlLeft + 4, s.ctlTop - 4, captionWidth, 12);
     AppendLabelMember(s, "Label.LEFT");
 }
 
 void EmitLabel(ConversionState& s) {
-    s.layoutCode += PlacingLine(s);
+    AppendPlacingLine(s);
     AppendLabelMember(s, LabelAlignment(s.ctlAlignment));
 }
 

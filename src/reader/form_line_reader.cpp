@@ -36,13 +36,16 @@ bool IsBeginLine(const FormLine& line) {
 }
 
 void StartControlBlock(ConversionState& s, const FormLine& line) {
-    if (s.ctlType != "First") EmitControl(s);
+    // An emission ends with the properties reset; only the form's first
+    // block needs its own.
+    const bool emitted = s.ctlType != "First";
+    if (emitted) EmitControl(s);
     if (StartsWith(line.asRead, "   Begin ")) {
         s.containerTop = 0;
         s.containerLeft = 0;
     }
     s.inFontGroup = false;
-    ResetControlProperties(s);
+    if (!emitted) ResetControlProperties(s);
 
     std::string_view text = line.trimmed;
     std::size_t s1 = text.find(' ');

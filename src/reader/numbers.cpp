@@ -50,12 +50,13 @@ long long FloorToWhole(double value, std::string_view name) {
     return static_cast<long long>(floored);
 }
 
-std::string FormatWhole(long long value) {
-    std::array<char, 32> buf{};
-    auto [ptr, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value);
+WholeText::WholeText(long long value) {
+    auto [ptr, ec] = std::to_chars(digits_, digits_ + sizeof digits_, value);
     (void)ec;
-    return std::string(buf.data(), ptr);
+    size_ = static_cast<std::size_t>(ptr - digits_);
 }
+
+std::string FormatWhole(long long value) { return std::string(WholeText(value)); }
 
 std::string FormatSingle(float value) {
     std::array<char, 64> buf{};

@@ -22,6 +22,17 @@ long long FloorToWhole(double value, std::string_view name);
 // Plain decimal, minus sign when negative.
 std::string FormatWhole(long long value);
 
+// The same text without an allocation, for building lines piece by piece.
+class WholeText {
+public:
+    explicit WholeText(long long value);
+    operator std::string_view() const { return std::string_view(digits_, size_); }
+
+private:
+    char digits_[24];
+    std::size_t size_;
+};
+
 // Shortest plain decimal of a single-precision number (1024, 1366.6666).
 std::string FormatSingle(float value);
 

@@ -29,4 +29,11 @@ inline bool EndsWith(std::string_view s, std::string_view suffix) {
 // "\r\n"
 inline constexpr std::string_view kCrLf = "\r\n";
 
+// Appends every piece (texts and string views) to out, with no temporary
+// text in between.
+template <typename... Pieces>
+void AppendAll(std::string& out, const Pieces&... pieces) {
+    (out.append(std::string_view(pieces)), ...);
+}
+
 }  // namespace tarnwick

@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "reader/text.h"
+
 namespace tarnwick {
 
 namespace {
@@ -26,15 +28,15 @@ std::string_view FocusKeyMouseEventId(std::string_view suffix) {
     return {};
 }
 
-// The call of the handler from a handleEvent branch, with its closing brace.
-std::string HandleEventCall(const ConversionState& s) {
-    return "\r\n        " + s.subName + "(" + s.eventArgs + ");\r\n    }";
+// Appends the call of the handler from a handleEvent branch, with its closing brace.
+void AppendHandleEventCall(ConversionState& s) {
+    AppendAll(s.handleEventBody, "\r\n        ", s.subName, "(", s.eventArgs, ");\r\n    }");
 }
 
 void AppendActionBranch(ConversionState& s) {
     s.actionBody += s.actionBody.empty() ? "    " : " else ";
-    s.actionBody += "if (evt.target ==" + s.ctlName + ") {\r\n        " + s.subName + "(" + s.dispatchArgs +
-                    ");\r\n    }";
+    AppendAll(s.actionBody, "if (evt.target ==", s.ctlName, ") {\r\n        ", s.subName, "(", s.dispatchArgs,
+              ");\r\n    }");
 }
 
 // A list or scroll branch: no blank after "==".
@@ -42,7 +44,7 @@ void AppendTargetIdBranch(ConversionState& s, std::string_view idTest) {
     s.handleEventBody += s.handleEventBody.empty() ? "    if (evt.target ==" : " else if (evt.target ==";
     s.handleEventBody += s.ctlName;
     s.handleEventBody += idTest;
-    s.handleEventBody += HandleEventCall(s);
+    AppendHandleEventCall(s);
 }
 
 void AppendImageClickBranch(ConversionState& s) {
@@ -66,7 +68,7 @@ void AppendEventBranch(ConversionState& s, std::string_view eventId) {
     const bool first = s.handleEventBody.empty();
     s.handleEventBody += first ? "    if (evt.target == " : " else if (evt.target == ";
     s.handleEventBody += s.ctlName + " && evt.id == " + std::string(eventId) + (first ? ") {" : ")  {");
-    s.handleEventBody += HandleEventCall(s);
+    AppendHandleEventCall(s);
 }
 
 }  // namespace

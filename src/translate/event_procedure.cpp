@@ -43,15 +43,15 @@ void DispatchSingleControl(ConversionState& s, const ControlRecord& matched) {
 void AppendMatchedMethod(ConversionState& s) {
     std::string& out = s.methodsCode;
     if (s.subName == "Form_Load") {
-        out += "  public void " + s.subName + "(){   \r\n";
+        AppendAll(out, "  public void ", s.subName, "(){   \r\n");
         s.hasFormLoad = true;
     } else {
-        out += "  public void " + s.subName + "(" + s.handlerParams + "){   \r\n";
+        AppendAll(out, "  public void ", s.subName, "(", s.handlerParams, "){   \r\n");
     }
     if (s.optEmbedVbCode) {
-        out += "    // Begin your VB code " + s.vbCommentLines + "\r\n    // end your VB code \r\n\r\n    ";
+        AppendAll(out, "    // Begin your VB code ", s.vbCommentLines, "\r\n    // end your VB code \r\n\r\n    ");
     }
-    if (s.optTranslateCode) out += "    " + s.translatedCode + "\r\n    ";
+    if (s.optTranslateCode) AppendAll(out, "    ", s.translatedCode, "\r\n    ");
     out += "  }\r\n\r\n";
 }
 

@@ -13,19 +13,19 @@ namespace tarnwick {
 namespace {
 
 struct AssignmentCut {
-    std::string target;     // before the first "=", cut before its first "."; leading blanks kept
-    std::string rightSide;  // after the first "=", not trimmed
+    std::string_view target;     // before the first "=", cut before its first "."; leading blanks kept
+    std::string_view rightSide;  // after the first "=", not trimmed
 };
 
-// Cuts an assignment "target.Property = right side"; false when the part
-// before the first "=" holds no ".".
-bool CutAssignment(const std::string& indented, AssignmentCut& cut) {
+// Cuts an assignment "target.Property = right side" (views into indented);
+// false when the part before the first "=" holds no ".".
+bool CutAssignment(std::string_view indented, AssignmentCut& cut) {
     std::size_t equals = indented.find('=');
-    if (equals == std::string::npos) return false;
-    std::string_view leftPart = std::string_view(indented).substr(0, equals);
+    if (equals == std::string_view::npos) return false;
+    std::string_view leftPart = indented.substr(0, equals);
     std::size_t dot = leftPart.find('.');
     if (dot == std::string_view::npos) return false;
-    cut.target = std::string(leftPart.substr(0, dot));
+    cut.target = leftPart.substr(0, dot);
     cut.rightSide = indented.substr(equals + 1);
     return true;
 }
@@ -36,7 +36,7 @@ void TranslateTextAssignment(ConversionState& state, const FormLine& line) {
     if (!Contains(line.squeezed, ".TEXT=")) return;
     AssignmentCut cut;
     if (!CutAssignment(line.indented, cut)) return;
-    state.translatedCode += "\r\n" + cut.target + ".setText(" + cut.rightSide + ");";
+    AppendAll(state.translatedCode, kCrLf, cut.target, ".setText(", cut.rightSide, ");");
 }
 
 void TranslateCaptionAssignment(ConversionState& state, const FormLine& line) {
@@ -47,7 +47,7 @@ void TranslateCaptionAssignment(ConversionState& state, const FormLine& line) {
     // and check boxes take setLabel.
     const bool isLabel = state.labelMembers.ContainsLabel(state.fieldDecls, TrimSpaces(cut.target));
     const char* method = isLabel ? ".setText" : ".setLabel";
-    state.translatedCode += "\r\n" + cut.target + method + "(" + cut.rightSide + ");";
+    AppendAll(state.translatedCode, kCrLf, cut.target, method, "(", cut.rightSide, ");");
 }
 
 void TranslateAddItem(ConversionState& state, const FormLine& line) {
@@ -55,8 +55,9 @@ void TranslateAddItem(ConversionState& state, const FormLine& line) {
     constexpr std::string_view kAddItem = ".AddItem";
     std::size_t at = line.indented.find(kAddItem);
     if (at == std::string::npos) return;
-    state.translatedCode += "\r\n" + line.indented.substr(0, at) + ".addItem(" +
-                            line.indented.substr(at + kAddItem.size()) + ");";
+    const std::string_view indented = line.indented;
+    AppendAll(state.translatedCode, kCrLf, indented.substr(0, at), ".addItem(", indented.substr(at + kAddItem.size()),
+              ");");
 }
 
 void TranslateShow(ConversionState& state, const FormLine& line) {
@@ -64,22 +65,22 @@ void TranslateShow(ConversionState& state, const FormLine& line) {
     if (at == std::string::npos) return;
     // The position counts characters of the squeezed copy, so blanks before
     // the dot cut the name short; the name is taken from the trimmed line.
-    const std::string name(TrimSpaces(line.trimmed.substr(0, at)));
+    const std::string_view name = TrimSpaces(line.trimmed.substr(0, at));
     const std::string& q = state.quote;
     std::string& code = state.translatedCode;
     if (state.optApplet) {
-        code += "try { \r\n           " + name + "  = new URL(getDocumentBase(), " + q + name + ".htm" + q + ");\r\n";
-        code += "           this.getAppletContext().showDocument(" + name + ");";
+        AppendAll(code, "try { \r\n           ", name, "  = new URL(getDocumentBase(), ", q, name, ".htm", q, ");\r\n");
+        AppendAll(code, "           this.getAppletContext().showDocument(", name, ");");
         code += "\r\n        }";
         code += "\r\n        catch (MalformedURLException e)  {e.printStackTrace();}";
         // The member serves only the translated statements.
-        if (state.optTranslateCode) state.fieldDecls += "  URL " + name + ";\r\n";
+        if (state.optTranslateCode) AppendAll(state.fieldDecls, "  URL ", name, ";\r\n");
     } else {
-        code += " " + name + " " + name + "Instance = new " + name + "();";
-        code += "\r\n    " + name + "Instance.show();";
+        AppendAll(code, " ", name, " ", name, "Instance = new ", name, "();");
+        AppendAll(code, "\r\n    ", name, "Instance.show();");
         code += "\r\n    // For Dialog comment previous line and try the following";
-        code += "\r\n    // " + name + " " + name + "Instance = new " + name + "(f, " + q + "test" + q + ", true);";
-        code += "\r\n    // where f is a frame, maybe " + q + "this" + q + "\r\n";
+        AppendAll(code, "\r\n    // ", name, " ", name, "Instance = new ", name, "(f, ", q, "test", q, ", true);");
+        AppendAll(code, "\r\n    // where f is a frame, maybe ", q, "this", q, "\r\n");
     }
 }
 

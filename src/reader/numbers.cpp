@@ -11,6 +11,9 @@ namespace tarnwick {
 
 namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 }  // namespace
 
 std::optional<double> ParseDecimal(std::string_view text) {
@@ -19,12 +22,26 @@ std::optional<double> ParseDecimal(std::string_view text) {
     std::size_t digitsStart = i;
     while (i < text.size() && IsDigit(text[i])) ++i;
     if (i == digitsStart) return std::nullopt;
+    std::size_t fracStart = 0;  // where the digits after "." start, 0 when there is no "."
     if (i < text.size() && text[i] == '.') {
-        std::size_t fracStart = ++i;
+        fracStart = ++i;
         while (i < text.size() && IsDigit(text[i])) ++i;
         if (i == fracStart) return std::nullopt;
     }
     if (i != text.size()) return std::nullopt;
+    // Up to 15 digits in all, the digits make an integer that a double holds
+    // exactly, and so does the power of ten below it; one division of the
+    // two rounds the true quotient once, the same value from_chars gives.
+    std::size_t digitCount = text.size() - digitsStart - (fracStart > 0 ? 1 : 0);
+    if (digitCount <= 15) {
+        long long whole = 0;
+        for (std::size_t k = digitsStart; k < text.size(); ++k) {
+            if (text[k] != '.') whole = whole * 10 + (text[k] - '0');
+        }
+        double value = static_cast<double>(whole);
+        if (fracStart > 0) value /= kPowersOfTen[text.size() - fracStart];
+        return text[0] == '-' ? -value : value;
+    }
     std::string_view body = text;
     if (!body.empty() && body[0] == '+') body.remove_prefix(1);
     double value = 0;

@@ -4,6 +4,9 @@
 // the values that end a form's conversion.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cstdint>
 #include <string>
 
 #include "reader/conversion_failure.h"
@@ -345,6 +348,23 @@ TEST(DecimalNumber, OnlyAWholeSignedDecimalIsANumber) {
         if (c.isNumber && parsed) {
             EXPECT_EQ(c.value, *parsed) << c.text;
         }
+    }
+}
+
+// Every reading, short or long, whole or with a fraction, is the nearest
+// double to the decimal, bit for bit (the sign of zero too).
+TEST(DecimalNumber, ReadingIsTheNearestDouble) {
+    for (const char* text :
+         {"0", "-0", "-0.0", "1", "120", "-2147483648", "999999999999999", "9999999999999999",
+          "123456789012345", "1234567890123456789", "0.1", "0.3", "8.25", "-1366.6666", "1.23456789012345",
+          "0.000000000000001", "12345678.9012345", "1234567.89012345678", "9007199254740993",
+          "0.1234567890123456789", "2.675", "-99999.99999"}) {
+        const std::string_view view(text);
+        double expected = 0;
+        std::from_chars(view.data(), view.data() + view.size(), expected);
+        auto parsed = ParseDecimal(view);
+        ASSERT_TRUE(parsed.has_value()) << text;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(expected), std::bit_cast<std::uint64_t>(*parsed)) << text;
     }
 }
 

@@ -19,6 +19,11 @@ std::int16_t IndexValue(const std::string& text) {
     return static_cast<std::int16_t>(std::nearbyint(*value));
 }
 
+// Most controls leave most defaults as they were: those are only compared.
+void ResetText(std::string& field, std::string_view value) {
+    if (std::string_view(field) != value) field.assign(value);
+}
+
 }  // namespace
 
 void AddControl(ConversionState& state) {
@@ -40,27 +45,27 @@ void AddControl(ConversionState& state) {
 
 void ResetControlProperties(ConversionState& s) {
     s.ctlIsArray = false;
-    s.ctlIndex = "0";
+    ResetText(s.ctlIndex, "0");
     s.ctlCaption.clear();
     s.ctlX1 = s.ctlX2 = s.ctlY1 = s.ctlY2 = 0;
-    s.ctlInterval = "1000";
-    s.ctlMin = "0";
-    s.ctlMax = "32767";
-    s.ctlValue = "0";
-    s.ctlLargeChange = "1";
+    ResetText(s.ctlInterval, "1000");
+    ResetText(s.ctlMin, "0");
+    ResetText(s.ctlMax, "32767");
+    ResetText(s.ctlValue, "0");
+    ResetText(s.ctlLargeChange, "1");
     s.ctlLeft = s.ctlTop = s.ctlWidth = s.ctlHeight = 0;
     s.ctlType.clear();
-    s.ctlFontName = "Dialog";
-    s.ctlFontStyle = "PLAIN";
+    ResetText(s.ctlFontName, "Dialog");
+    ResetText(s.ctlFontStyle, "PLAIN");
     s.ctlFontSize = 8;
-    s.ctlAlignment = "0";
+    ResetText(s.ctlAlignment, "0");
     s.ctlForeColor.clear();
     s.ctlBackColor.clear();
     s.ctlMultiLine = false;
     s.ctlPasswordChar.clear();
     s.ctlBorderColor.clear();
     s.ctlFillColor.clear();
-    s.ctlShape = "Rectangle";
+    ResetText(s.ctlShape, "Rectangle");
 }
 
 void ResetFormState(ConversionState& s) {

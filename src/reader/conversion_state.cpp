@@ -2,6 +2,7 @@
 #include "reader/conversion_state.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "platform/display.h"
 #include "reader/conversion_failure.h"
@@ -20,8 +21,11 @@ std::int16_t IndexValue(const std::string& text) {
 }
 
 // Most controls leave most defaults as they were: those are only compared.
-void ResetText(std::string& field, std::string_view value) {
-    if (std::string_view(field) != value) field.assign(value);
+// (The length is known here, so the comparison needs no library call.)
+template <std::size_t N>
+inline void ResetText(std::string& field, const char (&value)[N]) {
+    constexpr std::size_t size = N - 1;
+    if (field.size() != size || std::memcmp(field.data(), value, size) != 0) field.assign(value, size);
 }
 
 }  // namespace

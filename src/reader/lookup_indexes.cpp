@@ -17,9 +17,13 @@ std::size_t StartKey(std::string_view text, std::size_t at) {
 }  // namespace
 
 void ControlNameIndex::Clear() {
+    // Only the starts of the names held are set; unsetting those is cheaper
+    // than clearing every start.
+    for (const auto& entry : rowsByName_) {
+        if (entry.first.size() >= 2) nameStarts_[StartKey(entry.first, 0)] = false;
+    }
     rowsByName_.clear();
     namesOfLength_.clear();
-    nameStarts_.assign(nameStarts_.size(), false);
 }
 
 void ControlNameIndex::Add(const std::string& name, int row) {

@@ -40,17 +40,30 @@ const std::vector<int>& ControlNameIndex::RowsNamed(std::string_view name) const
 
 int ControlNameIndex::FirstRowOccurringIn(std::string_view text) const {
     int first = -1;
-    for (const auto& [length, count] : namesOfLength_) {
-        (void)count;
+    // Keeps the lowest row; true once no row can be lower.
+    auto found = [&](std::size_t at, std::size_t length) {
+        auto it = rowsByName_.find(text.substr(at, length));
+        if (it == rowsByName_.end()) return false;
+        int row = it->second.front();
+        if (first < 0 || row < first) first = row;
+        return first == 0;
+    };
+    // Names of no or one byte have no start to pass places over by.
+    auto longer = namesOfLength_.begin();
+    for (; longer != namesOfLength_.end() && longer->first < 2; ++longer) {
+        const std::size_t length = longer->first;
         if (length > text.size()) break;
         for (std::size_t at = 0; at + length <= text.size(); ++at) {
-            if (length >= 2 && !nameStarts_[StartKey(text, at)]) continue;
-            auto it = rowsByName_.find(text.substr(at, length));
-            if (it == rowsByName_.end()) continue;
-            int row = it->second.front();
-            if (first < 0 || row < first) first = row;
-            if (first == 0) return 0;
+            if (found(at, length)) return 0;
             if (length == 0) break;
+        }
+    }
+    // Longer names: each place whose two bytes start some name is tried
+    // with every length that fits.
+    for (std::size_t at = 0; at + 2 <= text.size(); ++at) {
+        if (!nameStarts_[StartKey(text, at)]) continue;
+        for (auto it = longer; it != namesOfLength_.end() && at + it->first <= text.size(); ++it) {
+            if (found(at, it->first)) return 0;
         }
     }
     return first;

@@ -17,10 +17,13 @@ std::size_t StartKey(std::string_view text, std::size_t at) {
 }  // namespace
 
 void ControlNameIndex::Clear() {
-    // Only the starts of the names held are set; unsetting those is cheaper
-    // than clearing every start.
+    // Only the starts and ends of the names held are set; unsetting those
+    // is cheaper than clearing them all.
     for (const auto& entry : rowsByName_) {
-        if (entry.first.size() >= 2) nameStarts_[StartKey(entry.first, 0)] = false;
+        if (entry.first.size() >= 2) {
+            nameStarts_[StartKey(entry.first, 0)] = false;
+            nameEnds_[StartKey(entry.first, entry.first.size() - 2)] = false;
+        }
     }
     rowsByName_.clear();
     namesOfLength_.clear();
@@ -29,7 +32,10 @@ void ControlNameIndex::Clear() {
 void ControlNameIndex::Add(const std::string& name, int row) {
     auto [it, added] = rowsByName_.try_emplace(name);
     if (added) ++namesOfLength_[name.size()];
-    if (name.size() >= 2) nameStarts_[StartKey(name, 0)] = true;
+    if (name.size() >= 2) {
+        nameStarts_[StartKey(name, 0)] = true;
+        nameEnds_[StartKey(name, name.size() - 2)] = true;
+    }
     it->second.push_back(row);
 }
 
@@ -63,6 +69,7 @@ int ControlNameIndex::FirstRowOccurringIn(std::string_view text) const {
     for (std::size_t at = 0; at + 2 <= text.size(); ++at) {
         if (!nameStarts_[StartKey(text, at)]) continue;
         for (auto it = longer; it != namesOfLength_.end() && at + it->first <= text.size(); ++it) {
+            if (!nameEnds_[StartKey(text, at + it->first - 2)]) continue;
             if (found(at, it->first)) return 0;
         }
     }

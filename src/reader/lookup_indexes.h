@@ -35,6 +35,8 @@ private:
     // The first two bytes of every name of two or more bytes, so most places
     // of a text are passed over without hashing.
     std::vector<bool> nameStarts_ = std::vector<bool>(65536);
+    // Likewise their last two bytes, asked before a place is hashed.
+    std::vector<bool> nameEnds_ = std::vector<bool>(65536);
 };
 
 // Answers whether an append-only buffer of lines, each starting with the

@@ -3,6 +3,8 @@
 // show(), painting, handlers and action, threads, mouseUp, handleEvent, main.
 #include "driver/class_template.h"
 
+#include <string_view>
+
 #include "emit/java_text.h"
 #include "reader/numbers.h"
 
@@ -13,7 +15,8 @@ namespace {
 // Builds the file line by line; every line ends with CR LF.
 class ClassText {
 public:
-    void Line(const std::string& text = "") {
+    void Reserve(std::size_t size) { out_.reserve(size); }
+    void Line(std::string_view text = {}) {
         out_ += text;
         out_ += "\r\n";
     }
@@ -260,6 +263,16 @@ void WriteMain(ClassText& t, const Variant& v, const std::string& title) {
 std::string ClassFileText(const ConversionState& s, const std::string& generationDate,
                           const std::string& generationTime) {
     ClassText t;
+    // The section buffers and about as much again of fixed text: the file
+    // is built without growing its buffer more than once or twice.
+    std::size_t buffered = 0;
+    for (const std::string* buffer :
+         {&s.fieldDecls, &s.arrayDecls, &s.formSetupCode, &s.arrayAllocs, &s.arrayElementInits, &s.layoutCode,
+          &s.menuCode, &s.fontCode, &s.foreColorCode, &s.backColorCode, &s.shapeCode, &s.imageCode, &s.methodsCode,
+          &s.actionBody, &s.runBody, &s.startBody, &s.stopBody, &s.mouseUpBody, &s.handleEventBody}) {
+        buffered += buffer->size();
+    }
+    t.Reserve(buffered + buffered / 8 + 8192);
     Variant v{s};
     WriteHeader(t, s, generationDate, generationTime);
     WriteDeclarationAndMembers(t, v);

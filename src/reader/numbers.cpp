@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "reader/conversion_failure.h"
 
@@ -17,15 +18,18 @@ constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 }  // namespace
 
 std::optional<double> ParseDecimal(std::string_view text) {
+    // The digits are gathered into an integer while they are checked (it
+    // wraps harmlessly past 15 digits, where it is not used).
+    std::uint64_t whole = 0;
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     std::size_t digitsStart = i;
-    while (i < text.size() && IsDigit(text[i])) ++i;
+    for (; i < text.size() && IsDigit(text[i]); ++i) whole = whole * 10 + static_cast<unsigned>(text[i] - '0');
     if (i == digitsStart) return std::nullopt;
     std::size_t fracStart = 0;  // where the digits after "." start, 0 when there is no "."
     if (i < text.size() && text[i] == '.') {
         fracStart = ++i;
-        while (i < text.size() && IsDigit(text[i])) ++i;
+        for (; i < text.size() && IsDigit(text[i]); ++i) whole = whole * 10 + static_cast<unsigned>(text[i] - '0');
         if (i == fracStart) return std::nullopt;
     }
     if (i != text.size()) return std::nullopt;
@@ -34,10 +38,6 @@ std::optional<double> ParseDecimal(std::string_view text) {
     // two rounds the true quotient once, the same value from_chars gives.
     std::size_t digitCount = text.size() - digitsStart - (fracStart > 0 ? 1 : 0);
     if (digitCount <= 15) {
-        long long whole = 0;
-        for (std::size_t k = digitsStart; k < text.size(); ++k) {
-            if (text[k] != '.') whole = whole * 10 + (text[k] - '0');
-        }
         double value = static_cast<double>(whole);
         if (fracStart > 0) value /= kPowersOfTen[text.size() - fracStart];
         return text[0] == '-' ? -value : value;
@@ -60,6 +60,13 @@ double RequireDecimal(std::string_view name, std::string_view text) {
 }
 
 long long FloorToWhole(double value, std::string_view name) {
+    // Inside the range, truncation and one less for a cut negative fraction
+    // is the floor, without a library call.
+    if (value >= -2147483648.0 && value < 2147483648.0) {
+        long long whole = static_cast<long long>(value);
+        if (static_cast<double>(whole) > value) --whole;
+        return whole;
+    }
     double floored = std::floor(value);
     if (!(floored >= -2147483648.0 && floored <= 2147483647.0)) {
         throw ConversionFailure("value of " + std::string(name) + " is out of range");

@@ -7,6 +7,7 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "reader/conversion_failure.h"
@@ -365,6 +366,24 @@ TEST(DecimalNumber, ReadingIsTheNearestDouble) {
         auto parsed = ParseDecimal(view);
         ASSERT_TRUE(parsed.has_value()) << text;
         EXPECT_EQ(std::bit_cast<std::uint64_t>(expected), std::bit_cast<std::uint64_t>(*parsed)) << text;
+    }
+}
+
+// Rounding toward negative infinity up to both ends of the 32-bit range,
+// and the values beyond them (or no number at all) that end a conversion.
+TEST(DecimalNumber, FlooringStaysInsideTheWholeRange) {
+    struct FloorCase {
+        double value;
+        long long floored;
+    };
+    for (const FloorCase& c : {FloorCase{0.5, 0}, FloorCase{-0.5, -1}, FloorCase{-0.0, 0}, FloorCase{-1.0, -1},
+                               FloorCase{-7.25, -8}, FloorCase{1366.9999, 1366}, FloorCase{2147483647.9, 2147483647},
+                               FloorCase{-2147483648.0, -2147483648LL}, FloorCase{-2147483647.5, -2147483648LL}}) {
+        EXPECT_EQ(c.floored, FloorToWhole(c.value, "Left")) << c.value;
+    }
+    for (double outside : {2147483648.0, -2147483648.5, 1e300, -1e300, std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_THROW(FloorToWhole(outside, "Left"), ConversionFailure) << outside;
     }
 }
 

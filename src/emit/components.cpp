@@ -13,12 +13,16 @@ namespace tarnwick {
 namespace {
 
 // "  " {javaClass} " " {ctlName} " = new " {creation} for a single control,
-// "    " {componentRef} " = new " {creation} for an element.
-void AppendCreation(ConversionState& s, const std::string& creation) {
+// "    " {componentRef} " = new " {creation} for an element (the creation
+// given in pieces).
+template <typename... Pieces>
+void AppendCreation(ConversionState& s, const Pieces&... creation) {
     if (s.ctlIsArray) {
-        AppendAll(s.arrayElementInits, "    ", ComponentRef(s), " = new ", creation, "\r\n");
+        s.arrayElementInits += "    ";
+        AppendComponentRef(s.arrayElementInits, s);
+        AppendAll(s.arrayElementInits, " = new ", creation..., "\r\n");
     } else {
-        AppendAll(s.fieldDecls, "  ", s.javaClass, " ", s.ctlName, " = new ", creation, "\r\n");
+        AppendAll(s.fieldDecls, "  ", s.javaClass, " ", s.ctlName, " = new ", creation..., "\r\n");
     }
 }
 
@@ -38,18 +42,18 @@ void EmitScrollBar(ConversionState& s, const char* orientation) {
 void EmitCommandButton(ConversionState& s) {
     s.javaClass = "Button";
     AppendPlacingLine(s);
-    AppendCreation(s, "Button( " + QuotedJavaText(s, s.ctlCaption) + ");");
+    AppendCreation(s, "Button( ", s.quote, JavaStringText(s.ctlCaption), s.quote, ");");
 }
 
 void EmitTextBox(ConversionState& s) {
-    const std::string text = QuotedJavaText(s, s.ctlCaption);
+    const std::string text = JavaStringText(s.ctlCaption);
     if (s.ctlMultiLine) {
         s.javaClass = "TextArea";
-        AppendCreation(s, "TextArea( " + text + ", " + FormatWhole(s.ctlRows) + ", " + FormatWhole(s.ctlColumns) +
-                              ");");
+        AppendCreation(s, "TextArea( ", s.quote, text, s.quote, ", ", WholeText(s.ctlRows), ", ",
+                       WholeText(s.ctlColumns), ");");
     } else {
         s.javaClass = "TextField";
-        AppendCreation(s, "TextField( " + text + ", " + FormatWhole(s.ctlColumns) + ");");
+        AppendCreation(s, "TextField( ", s.quote, text, s.quote, ", ", WholeText(s.ctlColumns), ");");
     }
     // An element's placing line has two blanks between its bracket and the comma.
     AppendPlacingLine(s.layoutCode, s.ctlIsArray ? ComponentRef(s) + " " : s.ctlName, s.ctlLeft, s.ctlTop, s.ctlWidth,
@@ -73,19 +77,19 @@ void EmitComboBox(ConversionState& s) {
 void EmitCheckBox(ConversionState& s) {
     s.javaClass = "Checkbox";
     AppendPlacingLine(s);
-    AppendCreation(s, "Checkbox( " + QuotedJavaText(s, s.ctlCaption) + ");");
+    AppendCreation(s, "Checkbox( ", s.quote, JavaStringText(s.ctlCaption), s.quote, ");");
 }
 
 void EmitOptionButton(ConversionState& s) {
     s.javaClass = "Checkbox";
     AppendPlacingLine(s);
-    AppendCreation(s, "Checkbox( " + QuotedJavaText(s, s.ctlCaption) + ", group, false);");
+    AppendCreation(s, "Checkbox( ", s.quote, JavaStringText(s.ctlCaption), s.quote, ", group, false);");
 }
 
 void EmitListBox(ConversionState& s) {
     s.javaClass = "List";
     AppendPlacingLine(s.layoutCode, ComponentRef(s), s.ctlLeft, s.ctlTop, s.ctlWidth, s.ctlHeight + 10);
-    AppendCreation(s, "List(" + FormatWhole(s.ctlRows) + ", false);");
+    AppendCreation(s, "List(", WholeText(s.ctlRows), ", false);");
 }
 
 void EmitVScrollBar(ConversionState& s) { EmitScrollBar(s, " = new Scrollbar( Scrollbar.VERTICAL, "); }

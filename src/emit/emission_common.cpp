@@ -8,8 +8,17 @@
 namespace tarnwick {
 
 std::string ComponentRef(const ConversionState& s) {
-    if (!s.ctlIsArray) return s.ctlName;
-    return s.ctlName + "[" + s.ctlIndex + "]";
+    std::string ref;
+    AppendComponentRef(ref, s);
+    return ref;
+}
+
+void AppendComponentRef(std::string& out, const ConversionState& s) {
+    if (s.ctlIsArray) {
+        AppendAll(out, s.ctlName, "[", s.ctlIndex, "]");
+    } else {
+        out += s.ctlName;
+    }
 }
 
 void AppendPlacingLine(std::string& out, std::string_view ref, long long left, long long top, long long width,
@@ -19,11 +28,15 @@ void AppendPlacingLine(std::string& out, std::string_view ref, long long left, l
 }
 
 void AppendPlacingLine(ConversionState& s) {
-    AppendPlacingLine(s.layoutCode, ComponentRef(s), s.ctlLeft, s.ctlTop, s.ctlWidth, s.ctlHeight);
+    std::string& out = s.layoutCode;
+    out += "    addPosition( ";
+    AppendComponentRef(out, s);
+    AppendAll(out, " , ", WholeText(s.ctlLeft), ",", WholeText(s.ctlTop), ",", WholeText(s.ctlWidth), ",",
+              WholeText(s.ctlHeight), ");\r\n");
 }
 
 void SuffixArrayElementName(ConversionState& s) {
-    if (s.ctlIsArray) s.ctlName = s.ctlName + "_" + s.ctlIndex;
+    if (s.ctlIsArray) AppendAll(s.ctlName, "_", s.ctlIndex);
 }
 
 std::string QuotedJavaText(const ConversionState& s, const std::string& text) {

@@ -13,6 +13,9 @@ namespace tarnwick {
 // {ctlName} for a single control, {ctlName}[{ctlIndex}] for an array element.
 std::string ComponentRef(const ConversionState& state);
 
+// Appends the same expression to out.
+void AppendComponentRef(std::string& out, const ConversionState& state);
+
 // Appends "    addPosition( " {ref} " , " left "," top "," width "," height ");" CR LF.
 void AppendPlacingLine(std::string& out, std::string_view ref, long long left, long long top, long long width,
                        long long height);

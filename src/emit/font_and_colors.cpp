@@ -8,7 +8,12 @@
 namespace tarnwick {
 
 void EmitFontAndColors(ConversionState& s) {
-    const std::string target = s.ctlIsArray ? s.ctlName + "[" + s.ctlIndex + "] " : s.ctlName;
+    std::string target;
+    if (s.ctlIsArray) {
+        AppendAll(target, s.ctlName, "[", s.ctlIndex, "] ");
+    } else {
+        target = s.ctlName;
+    }
     if (s.ctlFontSize != 0) {
         AppendAll(s.fontCode, "    ", target, ".setFont( new Font ( ", s.quote, s.ctlFontName, s.quote, ", Font.",
                   s.ctlFontStyle, ", ", WholeText(s.ctlFontSize), "));\r\n");

@@ -3,7 +3,9 @@
 #include "emit/frames_and_labels.h"
 
 #include "emit/emission_common.h"
+#include "emit/java_text.h"
 #include "reader/numbers.h"
+#include "reader/text.h"
 
 namespace tarnwick {
 
@@ -17,8 +19,8 @@ const char* LabelAlignment(const std::string& alignment) {
 }
 
 void AppendLabelMember(ConversionState& s, const char* alignment) {
-    s.fieldDecls += "  Label " + s.ctlName + " = new Label( " + QuotedJavaText(s, s.ctlCaption) + ", " + alignment +
-                    " );\r\n";
+    AppendAll(s.fieldDecls, "  Label ", s.ctlName, " = new Label( ", s.quote, JavaStringText(s.ctlCaption), s.quote,
+              ", ", alignment, " );\r\n");
 }
 
 }  // namespace
@@ -26,9 +28,9 @@ void AppendLabelMember(ConversionState& s, const char* alignment) {
 void EmitFrame(ConversionState& s) {
     s.containerTop = static_cast<double>(s.ctlTop) * TwipsPerPixelY(s);
     s.containerLeft = static_cast<double>(s.ctlLeft) * TwipsPerPixelX(s);
-    s.shapeCode += "    g.drawRect((int)(" + FormatWhole(s.ctlLeft) + " * d_x), (int)(" + FormatWhole(s.ctlTop) +
-                   " * d_y), (int)(" + FormatWhole(s.ctlWidth) + " * d_x),(int)(" + FormatWhole(s.ctlHeight) +
-                   " * d_y));// " + s.ctlName + "\r\n";
+    AppendAll(s.shapeCode, "    g.drawRect((int)(", WholeText(s.ctlLeft), " * d_x), (int)(", WholeText(s.ctlTop),
+              " * d_y), (int)(", WholeText(s.ctlWidth), " * d_x),(int)(", WholeText(s.ctlHeight), " * d_y));// ",
+              s.ctlName, "\r\n");
     // The caption width counts the caption's characters as the form file holds them.
     const long long captionWidth = 7 * static_cast<long long>(s.ctlCaption.size());
     AppendPlacingLine(s.layoutCode, s.ctlName, s.ctlLeft + 4, s.ctlTop - 4, captionWidth, 12);

@@ -177,8 +177,10 @@ std::string ColourText(std::string_view value) {
     if ((number >> 24) == 0x80 && (number & 0xFFFFFF) < kSystemColours.size()) {
         return kSystemColours[number & 0xFFFFFF];
     }
-    return FormatWhole(number & 0xFF) + ", " + FormatWhole((number >> 8) & 0xFF) + ", " +
-           FormatWhole((number >> 16) & 0xFF);
+    std::string text;
+    AppendAll(text, WholeText(number & 0xFF), ", ", WholeText((number >> 8) & 0xFF), ", ",
+              WholeText((number >> 16) & 0xFF));
+    return text;
 }
 
 std::string JavaFontFamily(std::string_view vbFontName) {

@@ -3,24 +3,25 @@
 #include "emit/pictures.h"
 
 #include "reader/numbers.h"
+#include "reader/text.h"
 
 namespace tarnwick {
 
 void EmitImage(ConversionState& s) {
     s.javaClass = "Image";
     const std::string& name = s.ctlName;
-    s.fieldDecls += "  Image " + name + ";\r\n";
-    s.fieldDecls += "  Rectangle " + name + "_size = new Rectangle(" + FormatWhole(s.ctlLeft) + "," +
-                    FormatWhole(s.ctlTop) + "," + FormatWhole(s.ctlWidth) + "," + FormatWhole(s.ctlHeight) +
-                    ") ;\r\n";
-    const std::string file = s.quote + name + ".gif" + s.quote;
+    const std::string& q = s.quote;
+    AppendAll(s.fieldDecls, "  Image ", name, ";\r\n");
+    AppendAll(s.fieldDecls, "  Rectangle ", name, "_size = new Rectangle(", WholeText(s.ctlLeft), ",",
+              WholeText(s.ctlTop), ",", WholeText(s.ctlWidth), ",", WholeText(s.ctlHeight), ") ;\r\n");
     if (s.optApplet) {
-        s.imageCode += "    " + name + " = getImage(getCodeBase(), " + file + ");\r\n";
+        AppendAll(s.imageCode, "    ", name, " = getImage(getCodeBase(), ", q, name, ".gif", q, ");\r\n");
     } else {
-        s.imageCode += "    " + name + " = Toolkit.getDefaultToolkit().getImage( " + file + ");\r\n";
+        AppendAll(s.imageCode, "    ", name, " = Toolkit.getDefaultToolkit().getImage( ", q, name, ".gif", q,
+                  ");\r\n");
     }
-    s.imageCode += "    g.drawImage (" + name + ", " + FormatWhole(s.ctlLeft) + "," + FormatWhole(s.ctlTop) +
-                   ", this);\r\n";
+    AppendAll(s.imageCode, "    g.drawImage (", name, ", ", WholeText(s.ctlLeft), ",", WholeText(s.ctlTop),
+              ", this);\r\n");
 }
 
 void EmitPictureBox(ConversionState& s) {

@@ -2,31 +2,33 @@
 // branch; the next timer's branch continues on that line with " else ".
 #include "emit/timers.h"
 
+#include "reader/text.h"
+
 namespace tarnwick {
 
 void EmitTimer(ConversionState& s) {
     const std::string& name = s.ctlName;
-    s.fieldDecls += "  Thread " + name + " = null;\r\n";
+    AppendAll(s.fieldDecls, "  Thread ", name, " = null;\r\n");
     s.runBody += s.runBody.empty() ? "    if (Thread_current ==" : " else if (Thread_current ==";
-    s.runBody += name + ") {\r\n        " + name + "_run();\r\n    }";
-    s.startBody += "    if (" + name + "== null) { \r\n";
-    s.startBody += "       " + name + "= new Thread (this); \r\n";
-    s.startBody += "       " + name + ".start();\r\n";
+    AppendAll(s.runBody, name, ") {\r\n        ", name, "_run();\r\n    }");
+    AppendAll(s.startBody, "    if (", name, "== null) { \r\n");
+    AppendAll(s.startBody, "       ", name, "= new Thread (this); \r\n");
+    AppendAll(s.startBody, "       ", name, ".start();\r\n");
     s.startBody += "    } \r\n";
-    s.stopBody += "    if (" + name + "!= null && " + name + ".isAlive())  { \r\n";
-    s.stopBody += "       " + name + ".stop(); \r\n";
+    AppendAll(s.stopBody, "    if (", name, "!= null && ", name, ".isAlive())  { \r\n");
+    AppendAll(s.stopBody, "       ", name, ".stop(); \r\n");
     s.stopBody += "    } \r\n";
-    s.stopBody += "       " + name + " = null;\r\n";
-    s.methodsCode += "  protected void " + name + "_run(){\r\n";
+    AppendAll(s.stopBody, "       ", name, " = null;\r\n");
+    AppendAll(s.methodsCode, "  protected void ", name, "_run(){\r\n");
     s.methodsCode += "    while (true){\r\n";
     s.methodsCode += "      // your thread code goes here  \r\n";
     s.methodsCode += "      try {\r\n";
-    s.methodsCode += "           " + name + ".sleep( " + s.ctlInterval + ");\r\n";
+    AppendAll(s.methodsCode, "           ", name, ".sleep( ", s.ctlInterval, ");\r\n");
     s.methodsCode += "      } catch (InterruptedException e) {\r\n";
     s.methodsCode += "           // do something ???\r\n";
     s.methodsCode += "      } // end exception\r\n";
     s.methodsCode += "    } // end while\r\n";
-    s.methodsCode += "  } // end " + name + "_run\r\n";
+    AppendAll(s.methodsCode, "  } // end ", name, "_run\r\n");
     s.methodsCode += "\r\n";
 }
 

@@ -2,7 +2,10 @@
 // before a drawing and reset after it.
 #include "emit/graphics.h"
 
+#include <string_view>
+
 #include "reader/numbers.h"
+#include "reader/text.h"
 
 namespace tarnwick {
 
@@ -10,7 +13,9 @@ namespace {
 
 constexpr const char* kColourReset = "    g.setColor( new Color (0,0,0)); // reset to default color remove if unneeded\r\n";
 
-std::string SetColour(const std::string& colour) { return "    g.setColor( new Color (" + colour + "));\r\n"; }
+void AppendSetColour(std::string& out, std::string_view colour) {
+    AppendAll(out, "    g.setColor( new Color (", colour, "));\r\n");
+}
 
 struct ShapeKind {
     const char* word;
@@ -28,34 +33,30 @@ constexpr ShapeKind kShapeKinds[] = {
     {"Square", "    g.fillRect", "    g.drawRect"},
 };
 
-// The argument list of a drawing statement from its "(" to the comment with
-// the control's name.
-std::string ShapeArgs(const ConversionState& s, const std::string& shape) {
-    const std::string left = FormatWhole(s.ctlLeft), top = FormatWhole(s.ctlTop);
-    const std::string width = FormatWhole(s.ctlWidth), height = FormatWhole(s.ctlHeight);
-    const std::string tail = ";// " + s.ctlName;
+// Appends the argument list of a drawing statement from its "(" to the
+// comment with the control's name.
+void AppendShapeArgs(std::string& out, const ConversionState& s, std::string_view shape) {
+    const WholeText left(s.ctlLeft), top(s.ctlTop), width(s.ctlWidth), height(s.ctlHeight);
     if (shape == "Round_s") {
-        return "((int)(" + left + "* d_x),(int)(" + top + " * d_y),(int)(" + height + " * d_x), (int)(" + height +
-               " * d_y),15,15)" + tail;
+        AppendAll(out, "((int)(", left, "* d_x),(int)(", top, " * d_y),(int)(", height, " * d_x), (int)(", height,
+                  " * d_y),15,15)");
+    } else if (shape == "Round_r") {
+        AppendAll(out, "((int)(", left, "* d_x),(int)(", top, " * d_y),(int)(", width, " * d_x), (int)(", height,
+                  " * d_y),15,15)");
+    } else if (shape == "Circle") {
+        AppendAll(out, "((int)(", left, " * d_x),(int)(", top, " * d_y),(int)(", height, " * d_y), (int)(", height,
+                  " * d_y))");
+    } else if (shape == "Oval") {
+        AppendAll(out, "((int)(", left, " * d_x),(int)(", top, " * d_y),(int)(", width, " * d_x), (int)(", height,
+                  " * d_y))");
+    } else if (shape == "Square") {
+        AppendAll(out, "((int)(", left, "* d_x),(int)(", top, " * d_y),(int)(", height, " * d_y), (int)(", height,
+                  " * d_y))");
+    } else {
+        AppendAll(out, "((int)(", left, "* d_x),(int)(", top, " * d_y),(int)(", width, " * d_x), (int)(", height,
+                  " * d_y))");
     }
-    if (shape == "Round_r") {
-        return "((int)(" + left + "* d_x),(int)(" + top + " * d_y),(int)(" + width + " * d_x), (int)(" + height +
-               " * d_y),15,15)" + tail;
-    }
-    if (shape == "Circle") {
-        return "((int)(" + left + " * d_x),(int)(" + top + " * d_y),(int)(" + height + " * d_y), (int)(" + height +
-               " * d_y))" + tail;
-    }
-    if (shape == "Oval") {
-        return "((int)(" + left + " * d_x),(int)(" + top + " * d_y),(int)(" + width + " * d_x), (int)(" + height +
-               " * d_y))" + tail;
-    }
-    if (shape == "Square") {
-        return "((int)(" + left + "* d_x),(int)(" + top + " * d_y),(int)(" + height + " * d_y), (int)(" + height +
-               " * d_y))" + tail;
-    }
-    return "((int)(" + left + "* d_x),(int)(" + top + " * d_y),(int)(" + width + " * d_x), (int)(" + height +
-           " * d_y))" + tail;
+    AppendAll(out, ";// ", s.ctlName);
 }
 
 const ShapeKind& KindOf(const std::string& shape) {
@@ -68,34 +69,37 @@ const ShapeKind& KindOf(const std::string& shape) {
 }  // namespace
 
 void EmitLine(ConversionState& s) {
-    if (!s.ctlBorderColor.empty()) s.shapeCode += SetColour(s.ctlBorderColor);
-    s.shapeCode += "    g.drawLine ((int)(" + FormatWhole(s.ctlX1) + "* d_x),(int)(" + FormatWhole(s.ctlY1) +
-                   "* d_y) , (int)(" + FormatWhole(s.ctlX2) + " * d_x),(int)(" + FormatWhole(s.ctlY2) +
-                   " * d_y)); // " + s.ctlName + "\r\n";
+    if (!s.ctlBorderColor.empty()) AppendSetColour(s.shapeCode, s.ctlBorderColor);
+    AppendAll(s.shapeCode, "    g.drawLine ((int)(", WholeText(s.ctlX1), "* d_x),(int)(", WholeText(s.ctlY1),
+              "* d_y) , (int)(", WholeText(s.ctlX2), " * d_x),(int)(", WholeText(s.ctlY2), " * d_y)); // ", s.ctlName,
+              "\r\n");
     if (!s.ctlBorderColor.empty() || !s.ctlFillColor.empty()) s.shapeCode += kColourReset;
 }
 
 void EmitShape(ConversionState& s) {
     const bool filled = !s.ctlFillColor.empty();
     if (filled) {
-        s.shapeCode += SetColour(s.ctlFillColor);
+        AppendSetColour(s.shapeCode, s.ctlFillColor);
     } else if (!s.ctlBorderColor.empty()) {
-        s.shapeCode += SetColour(s.ctlBorderColor);
+        AppendSetColour(s.shapeCode, s.ctlBorderColor);
     }
     const ShapeKind& kind = KindOf(s.ctlShape);
-    s.shapeCode += std::string(filled ? kind.filled : kind.outline) + ShapeArgs(s, kind.word) + "\r\n";
+    s.shapeCode += filled ? kind.filled : kind.outline;
+    AppendShapeArgs(s.shapeCode, s, kind.word);
+    s.shapeCode += "\r\n";
     if (filled || !s.ctlBorderColor.empty()) s.shapeCode += kColourReset;
 }
 
 void EmitPlaceholder(ConversionState& s) {
-    const std::string fill = !s.ctlFillColor.empty()   ? s.ctlFillColor
-                             : !s.ctlBackColor.empty() ? s.ctlBackColor
-                                                       : std::string("71, 226, 226");
-    const std::string args = ShapeArgs(s, "Rectangle");
-    s.shapeCode += SetColour(fill);
-    s.shapeCode += "    g.fillRect" + args + "\r\n";
+    const std::string_view fill = !s.ctlFillColor.empty()   ? std::string_view(s.ctlFillColor)
+                                  : !s.ctlBackColor.empty() ? std::string_view(s.ctlBackColor)
+                                                            : std::string_view("71, 226, 226");
+    std::string args;
+    AppendShapeArgs(args, s, "Rectangle");
+    AppendSetColour(s.shapeCode, fill);
+    AppendAll(s.shapeCode, "    g.fillRect", args, "\r\n");
     s.shapeCode += "    g.setColor( new Color (0,0,0)); // draw_outline\r\n";
-    s.shapeCode += "    g.drawRect" + args + "\r\n";
+    AppendAll(s.shapeCode, "    g.drawRect", args, "\r\n");
     s.shapeCode += kColourReset;
 }
 

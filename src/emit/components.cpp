@@ -29,12 +29,15 @@ void AppendCreation(ConversionState& s, const Pieces&... creation) {
 void EmitScrollBar(ConversionState& s, const char* orientation) {
     s.javaClass = "Scrollbar";
     AppendPlacingLine(s);
-    const std::string values = s.ctlValue + "," + s.ctlLargeChange + "," + s.ctlMin + "," + s.ctlMax + ");";
+    std::string* out = &s.fieldDecls;
     if (s.ctlIsArray) {
-        s.arrayElementInits += "    " + ComponentRef(s) + orientation + values + "\r\n";
+        out = &s.arrayElementInits;
+        *out += "    ";
+        AppendComponentRef(*out, s);
     } else {
-        s.fieldDecls += "  Scrollbar " + s.ctlName + orientation + values + "\r\n";
+        AppendAll(*out, "  Scrollbar ", s.ctlName);
     }
+    AppendAll(*out, orientation, s.ctlValue, ",", s.ctlLargeChange, ",", s.ctlMin, ",", s.ctlMax, ");\r\n");
 }
 
 }  // namespace
@@ -68,8 +71,9 @@ void EmitComboBox(ConversionState& s) {
     s.javaClass = "Choice";
     AppendPlacingLine(s);
     AppendCreation(s, "Choice( );");
-    const std::string item = "    " + ComponentRef(s) + ".addItem(" + s.quote + s.ctlName + s.quote +
-                             ");  // will add " + s.ctlName + " to this Choice \r\n";
+    std::string item = "    ";
+    AppendComponentRef(item, s);
+    AppendAll(item, ".addItem(", s.quote, s.ctlName, s.quote, ");  // will add ", s.ctlName, " to this Choice \r\n");
     s.layoutCode += item;
     s.layoutCode += item;
 }

@@ -4,17 +4,22 @@
 #include "emit/menus.h"
 
 #include "emit/emission_common.h"
+#include "emit/java_text.h"
+#include "reader/text.h"
 
 namespace tarnwick {
 
 namespace {
 
-void AppendMenuCreation(ConversionState& s, const std::string& javaClass) {
-    const std::string creation = " = new " + javaClass + "( " + QuotedJavaText(s, s.ctlCaption) + ");\r\n";
+void AppendMenuCreation(ConversionState& s, const char* javaClass) {
+    const std::string text = JavaStringText(s.ctlCaption);
     if (s.ctlIsArray) {
-        s.arrayElementInits += "    " + ComponentRef(s) + creation;
+        s.arrayElementInits += "    ";
+        AppendComponentRef(s.arrayElementInits, s);
+        AppendAll(s.arrayElementInits, " = new ", javaClass, "( ", s.quote, text, s.quote, ");\r\n");
     } else {
-        s.fieldDecls += javaClass + " " + s.ctlName + creation;
+        AppendAll(s.fieldDecls, javaClass, " ", s.ctlName, " = new ", javaClass, "( ", s.quote, text, s.quote,
+                  ");\r\n");
     }
 }
 
@@ -24,13 +29,15 @@ void EmitMenu(ConversionState& s) {
     s.javaClass = "Menu";
     s.currentMenu = ComponentRef(s);
     AppendMenuCreation(s, "Menu");
-    s.menuCode += "    topMenu.add(" + s.currentMenu + ");\r\n";
+    AppendAll(s.menuCode, "    topMenu.add(", s.currentMenu, ");\r\n");
 }
 
 void EmitMenuItem(ConversionState& s) {
     s.javaClass = "MenuItem";
     AppendMenuCreation(s, "MenuItem");
-    s.menuCode += "    " + s.currentMenu + ".add(" + ComponentRef(s) + ");\r\n";
+    AppendAll(s.menuCode, "    ", s.currentMenu, ".add(");
+    AppendComponentRef(s.menuCode, s);
+    s.menuCode += ");\r\n";
 }
 
 }  // namespace tarnwick

@@ -1,7 +1,6 @@
 // The component reference, placing line and element renaming of emission.
 #include "emit/emission_common.h"
 
-#include "emit/java_text.h"
 #include "reader/numbers.h"
 #include "reader/text.h"
 
@@ -39,8 +38,9 @@ void SuffixArrayElementName(ConversionState& s) {
     if (s.ctlIsArray) AppendAll(s.ctlName, "_", s.ctlIndex);
 }
 
-std::string QuotedJavaText(const ConversionState& s, const std::string& text) {
-    return s.quote + JavaStringText(text) + s.quote;
+void SetContainerOffsets(ConversionState& s) {
+    s.containerTop = static_cast<double>(s.ctlTop) * TwipsPerPixelY(s);
+    s.containerLeft = static_cast<double>(s.ctlLeft) * TwipsPerPixelX(s);
 }
 
 }  // namespace tarnwick

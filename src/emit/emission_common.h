@@ -27,7 +27,8 @@ void AppendPlacingLine(ConversionState& state);
 // {ctlName}_{ctlIndex}. Does nothing for a single control.
 void SuffixArrayElementName(ConversionState& state);
 
-// {quote}{text escaped for a Java string literal}{quote}
-std::string QuotedJavaText(const ConversionState& state, const std::string& text);
+// A frame or picture box holds the controls nested in it: their Top and
+// Left are read relative to its position, taken back to twips.
+void SetContainerOffsets(ConversionState& state);
 
 }  // namespace tarnwick

@@ -26,8 +26,7 @@ void AppendLabelMember(ConversionState& s, const char* alignment) {
 }  // namespace
 
 void EmitFrame(ConversionState& s) {
-    s.containerTop = static_cast<double>(s.ctlTop) * TwipsPerPixelY(s);
-    s.containerLeft = static_cast<double>(s.ctlLeft) * TwipsPerPixelX(s);
+    SetContainerOffsets(s);
     AppendAll(s.shapeCode, "    g.drawRect((int)(", WholeText(s.ctlLeft), " * d_x), (int)(", WholeText(s.ctlTop),
               " * d_y), (int)(", WholeText(s.ctlWidth), " * d_x),(int)(", WholeText(s.ctlHeight), " * d_y));// ",
               s.ctlName, "\r\n");

@@ -2,6 +2,8 @@
 // the container offsets for the controls nested in it.
 #include "emit/pictures.h"
 
+#include "emit/emission_common.h"
+
 #include "reader/numbers.h"
 #include "reader/text.h"
 
@@ -25,8 +27,7 @@ void EmitImage(ConversionState& s) {
 }
 
 void EmitPictureBox(ConversionState& s) {
-    s.containerTop = static_cast<double>(s.ctlTop) * TwipsPerPixelY(s);
-    s.containerLeft = static_cast<double>(s.ctlLeft) * TwipsPerPixelX(s);
+    SetContainerOffsets(s);
     EmitImage(s);
 }
 

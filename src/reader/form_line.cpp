@@ -21,16 +21,12 @@ void MakeSqueezed(FormLine& line) {
     line.squeezed.resize(n);
 }
 
-void FillFormLine(FormLine& line, std::string_view asRead) {
+FormLine MakeFormLine(std::string_view asRead) {
+    FormLine line;
     line.asRead = asRead;
     line.trimmed = TrimSpaces(asRead);
     MakeIndented(line);
     MakeSqueezed(line);
-}
-
-FormLine MakeFormLine(std::string_view asRead) {
-    FormLine line;
-    FillFormLine(line, asRead);
     return line;
 }
 

@@ -16,9 +16,6 @@ struct FormLine {
 
 FormLine MakeFormLine(std::string_view asRead);
 
-// Fills every version of line from asRead, reusing the texts' storage.
-void FillFormLine(FormLine& line, std::string_view asRead);
-
 // The two made versions on their own, for a reader that needs them only
 // for some lines (both read line.asRead).
 void MakeIndented(FormLine& line);

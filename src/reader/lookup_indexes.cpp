@@ -7,9 +7,8 @@ namespace tarnwick {
 
 namespace {
 const std::vector<int> kNoRows;
-}  // namespace
 
-namespace {
+// The first two bytes at a place of a text, as one number.
 std::size_t StartKey(std::string_view text, std::size_t at) {
     return static_cast<std::size_t>(static_cast<unsigned char>(text[at])) << 8 |
            static_cast<unsigned char>(text[at + 1]);

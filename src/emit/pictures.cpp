@@ -3,7 +3,6 @@
 #include "emit/pictures.h"
 
 #include "emit/emission_common.h"
-
 #include "reader/numbers.h"
 #include "reader/text.h"
 

@@ -42,23 +42,23 @@ void AddMenuBar(ConversionState& s) {
 }
 
 bool MayReplaceClassFile(ConversionState& s, const std::string& javaPath, const std::string& resolvedPath,
-                         Host& host) {
-    if (s.overwriteConfirmed || ExistingFileSize(resolvedPath) == 0) return true;
+                         Platform& platform) {
+    if (s.overwriteConfirmed || platform.files.RegularFileSize(resolvedPath) == 0) return true;
     std::string question = javaPath + " Exists \r\nDo you want to continue ? If you choose yes, all files will be overwritten";
-    if (!host.AskYesNo("File Exists", question)) return false;
+    if (!platform.host.AskYesNo("File Exists", question)) return false;
     s.overwriteConfirmed = true;
     return true;
 }
 
 }  // namespace
 
-void ReadForm(ConversionState& s, const std::string& formPath, const Display& display) {
+void ReadForm(ConversionState& s, const std::string& formPath, const Display& display, const FileSystem& files) {
     s.display = &display;
     s.designScreenWidth = static_cast<float>(display.ScreenWidthTwips() / display.TwipsPerPixelX());
     s.designScreenHeight = static_cast<float>(display.ScreenHeightTwips() / display.TwipsPerPixelY());
     ResetFormState(s);
 
-    const std::string text = ReadTextBytes(formPath, "form file");
+    const std::string text = ReadTextBytes(files, formPath, "form file");
     s.quote = "\"";
     ForEachTextLine(text, [&](std::string_view line) { ParseFormLine(s, line); });
     if (!s.controlsFlushed) EmitControl(s);
@@ -78,17 +78,18 @@ std::string FormPageText(const ConversionState& s) {
 FormResult ConvertForm(ConversionState& s, const std::string& destinationFolder, const std::string& formPath,
                        Platform& platform) {
     try {
-        ReadForm(s, formPath, platform.display);
+        ReadForm(s, formPath, platform.display, platform.files);
         const std::string javaPath = destinationFolder + s.formName + ".java";
         const std::string q = "\"";
         s.batchText += "javac " + destinationFolder + s.formName + ".java\r\n";
         s.indexPageText += "<a href=" + q + s.formName + ".htm" + q + ">" + s.formName + " </a><br>\r\n";
 
-        const std::string javaFile = ResolveOutputPath(destinationFolder, s.formName + ".java");
-        if (!MayReplaceClassFile(s, javaPath, javaFile, platform.host)) return FormResult::Exit;
-        WriteFileAtomically(javaFile, ClassFileText(s, platform.clock.GenerationDate(),
-                                                    platform.clock.GenerationTime()));
-        WriteFileAtomically(ResolveOutputPath(destinationFolder, s.formName + ".htm"), FormPageText(s));
+        FileSystem& files = platform.files;
+        const std::string javaFile = ResolveOutputPath(files, destinationFolder, s.formName + ".java");
+        if (!MayReplaceClassFile(s, javaPath, javaFile, platform)) return FormResult::Exit;
+        files.WriteFileAtomically(javaFile, ClassFileText(s, platform.clock.GenerationDate(),
+                                                          platform.clock.GenerationTime()));
+        files.WriteFileAtomically(ResolveOutputPath(files, destinationFolder, s.formName + ".htm"), FormPageText(s));
     } catch (const ConversionFailure& failure) {
         platform.host.ShowFailure(kFormFailureTitle, failure.what());
     } catch (const std::exception& failure) {

@@ -15,7 +15,7 @@ inline constexpr const char* kFormFailureTitle = "Visual Basic to java";
 
 // Reads the form file and fills the state's buffers; no file is written.
 // Fails (ConversionFailure) like the conversion itself would.
-void ReadForm(ConversionState& state, const std::string& formPath, const Display& display);
+void ReadForm(ConversionState& state, const std::string& formPath, const Display& display, const FileSystem& files);
 
 FormResult ConvertForm(ConversionState& state, const std::string& destinationFolder, const std::string& formPath,
                        Platform& platform);

@@ -26,15 +26,17 @@ bool FormPathOf(std::string_view rawLine, std::string& formPath) {
 
 RunResult ConvertForms(ConversionState& state, const RunRequest& request, const std::string& folder,
                        Platform& platform) {
-    std::vector<std::string> lines = ReadTextLines(request.projectPath, "project file");
+    std::vector<std::string> lines = ReadTextLines(platform.files, request.projectPath, "project file");
     std::string formPath;
     for (const std::string& line : lines) {
         if (!FormPathOf(line, formPath)) continue;
         platform.host.ShowStatus(formPath, true);
         if (ConvertForm(state, folder, formPath, platform) == FormResult::Exit) return RunResult::Exit;
     }
-    WriteFileAtomically(ResolveOutputPath(folder, "makejava.bat"), state.batchText + "\r\n");
-    WriteFileAtomically(ResolveOutputPath(folder, "demo.htm"), state.indexPageText + "\r\n");
+    platform.files.WriteFileAtomically(ResolveOutputPath(platform.files, folder, "makejava.bat"),
+                                       state.batchText + "\r\n");
+    platform.files.WriteFileAtomically(ResolveOutputPath(platform.files, folder, "demo.htm"),
+                                       state.indexPageText + "\r\n");
     platform.host.ShowStatus("complete", false);
     return RunResult::Complete;
 }

@@ -11,6 +11,7 @@ namespace tarnwick {
 
 class Clock;
 class Display;
+class FileSystem;
 class Host;
 
 // What the main window hands to a run.
@@ -27,6 +28,7 @@ struct Platform {
     const Display& display;
     const Clock& clock;
     Host& host;
+    FileSystem& files;
 };
 
 enum class RunResult { Complete, Exit, Failed };

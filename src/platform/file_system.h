@@ -1,6 +1,6 @@
-// Files as the conversion uses them: paths found as Windows would find them
-// (backslashes, letter case), text read as byte lines, and output written
-// atomically so that an existing file is never left half-written.
+// Files as the conversion uses them: the FileSystem interface (a disk one and
+// an in-memory one implement it), paths found as Windows would find them
+// (backslashes, letter case), text read as byte lines, atomic output.
 #pragma once
 
 #include <cstring>
@@ -10,18 +10,56 @@
 
 namespace tarnwick {
 
+enum class EntryKind { None, RegularFile, Folder, Other };
+
+enum class ReadFailure { None, CannotOpen, IsFolder, CannotRead };
+
+// How reading a file went: the failed step and its errno.
+struct ReadResult {
+    ReadFailure failure = ReadFailure::None;
+    int error = 0;
+};
+
+// Every file operation of a run. Implementations may be called from several
+// threads at once. A path "" names the current folder where a folder is meant.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+    // What is at path; a symbolic link is not followed.
+    virtual EntryKind KindOf(const std::string& path) const = 0;
+    // The names of folder's entries ("." and ".." left out), nothing when it
+    // cannot be listed.
+    virtual std::vector<std::string> FolderEntries(const std::string& folder) const = 0;
+    // Replaces bytes with the file's content.
+    virtual ReadResult ReadFile(const std::string& path, std::string& bytes) const = 0;
+    // Size in bytes of the regular file at path (links followed), 0 when
+    // there is none. Creates nothing.
+    virtual long long RegularFileSize(const std::string& path) const = 0;
+    // Replaces (or creates) the file at path with text: written to a
+    // temporary file beside it, named for this process, and renamed over it
+    // when complete. Fails with a ConversionFailure naming path.
+    virtual void WriteFileAtomically(const std::string& path, std::string_view text) = 0;
+    // Creates the folder and the folders above it that are missing.
+    virtual void CreateFolders(const std::string& path) = 0;
+    // Removes the file (not a folder) at path; false when nothing was removed.
+    virtual bool RemoveFile(const std::string& path) = 0;
+};
+
+// "cannot <doing> <path>: <system error text>", the failure of a file step.
+[[noreturn]] void ThrowFileFailure(const std::string& doing, const std::string& path, int error);
+
 // The path on this system for a path as the user or a project file wrote it:
 // "\" read as "/", and when the path does not exist as written, each part
 // matched against its folder's entries ignoring ASCII letter case.
-std::string ResolvePath(const std::string& path);
+std::string ResolvePath(const FileSystem& files, const std::string& path);
 
 // The path to create for an output file: folderText is the destination text
 // (ending in "/" or "\"), whose folder part is resolved; the name is kept.
-std::string ResolveOutputPath(const std::string& folderText, const std::string& fileName);
+std::string ResolveOutputPath(const FileSystem& files, const std::string& folderText, const std::string& fileName);
 
 // The bytes of a text file; what names the file in the failure
 // ("project file", "form file").
-std::string ReadTextBytes(const std::string& path, const std::string& what);
+std::string ReadTextBytes(const FileSystem& files, const std::string& path, const std::string& what);
 
 // Calls eachLine for every line of text: a line ends at CR LF, a lone CR or
 // a lone LF, and a last line without terminator is still a line.
@@ -46,13 +84,6 @@ void ForEachTextLine(std::string_view text, EachLine&& eachLine) {
 }
 
 // Every line of a text file, as ForEachTextLine splits it.
-std::vector<std::string> ReadTextLines(const std::string& path, const std::string& what);
-
-// Size in bytes of an existing file, 0 when there is none. Creates nothing.
-long long ExistingFileSize(const std::string& path);
-
-// Replaces (or creates) the file at path with text: written to a temporary
-// file beside it and renamed over it when complete.
-void WriteFileAtomically(const std::string& path, const std::string& text);
+std::vector<std::string> ReadTextLines(const FileSystem& files, const std::string& path, const std::string& what);
 
 }  // namespace tarnwick

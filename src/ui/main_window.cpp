@@ -132,7 +132,7 @@ void VBBatch::Convert() {
     if (running_) return;
     running_ = true;
     const RunRequest request = CurrentRequest();
-    Platform platform{display_, clock_, *host_};
+    Platform platform{display_, clock_, *host_, files_};
     ConvertProject(state_, request, platform);
     running_ = false;
 }

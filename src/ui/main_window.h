@@ -9,6 +9,7 @@
 
 #include "driver/project_run.h"
 #include "platform/clock.h"
+#include "platform/disk_file_system.h"
 #include "reader/conversion_state.h"
 #include "ui/destination_dialog.h"
 #include "ui/help_windows.h"
@@ -67,6 +68,7 @@ private:
     SystemClock systemClock_;
     const Clock& clock_;
     QtDisplay display_;
+    DiskFileSystem files_;
     QMenuBar* menuBar_ = nullptr;
     QWidget* client_ = nullptr;
     MainControls controls_;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/disk_file_system.h"
 #include "driver/class_template.h"
 #include "driver/form_conversion.h"
 #include "driver_support.h"
@@ -20,7 +21,7 @@ using test::SameText;
 ConversionState ReadFixture(const std::string& path, bool applet, const Display& display = FixedDisplay()) {
     ConversionState s;
     s.optApplet = applet;
-    ReadForm(s, path, display);
+    ReadForm(s, path, display, DiskFileSystem());
     return s;
 }
 

@@ -11,6 +11,7 @@
 #include "driver/project_run.h"
 #include "platform/clock.h"
 #include "platform/display.h"
+#include "platform/disk_file_system.h"
 #include "platform/host.h"
 #include "support/test_support.h"
 
@@ -24,7 +25,8 @@ struct TestMachine {
     FixedDisplay display;
     FixedClock clock{kDate, kTime};
     ScriptedHost host;
-    Platform platform{display, clock, host};
+    DiskFileSystem files;
+    Platform platform{display, clock, host, files};
 };
 
 inline std::string Fixture(const std::string& name) { return TestDataPath("fixtures/driver/" + name); }

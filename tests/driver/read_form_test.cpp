@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/disk_file_system.h"
 #include "driver/class_template.h"
 #include "driver/form_conversion.h"
 #include "driver_support.h"
@@ -23,7 +24,7 @@ protected:
     void Read(const std::string& text, bool applet = true) {
         WriteFileBytes(path, text);
         s.optApplet = applet;
-        ReadForm(s, path, display);
+        ReadForm(s, path, display, DiskFileSystem());
     }
     // The failure's text, or "" when reading succeeded.
     std::string FailureOf(const std::string& text) {
@@ -169,7 +170,7 @@ TEST_F(ReadFormTest, AFailingValueInAControlBlockFailsTheForm) {
 
 TEST_F(ReadFormTest, AMissingFileFailsNamingIt) {
     try {
-        ReadForm(s, dir.file("Missing.frm"), display);
+        ReadForm(s, dir.file("Missing.frm"), display, DiskFileSystem());
         FAIL() << "no failure";
     } catch (const ConversionFailure& failure) {
         EXPECT_NE(std::string(failure.what()).find(dir.file("Missing.frm")), std::string::npos) << failure.what();

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "platform/disk_file_system.h"
 #include "driver/class_template.h"
 #include "driver/form_conversion.h"
 #include "emit/emit_control.h"
@@ -65,7 +66,7 @@ inline ConversionState ReadFormText(const std::string& text, bool applet = true)
     WriteFileBytes(dir.file("form.frm"), text);
     ConversionState s;
     s.optApplet = applet;
-    ReadForm(s, dir.file("form.frm"), EmitDisplay());
+    ReadForm(s, dir.file("form.frm"), EmitDisplay(), DiskFileSystem());
     return s;
 }
 
@@ -83,7 +84,7 @@ inline std::string FormText(std::initializer_list<std::string> controlLines, con
 inline std::string FixtureClass(const std::string& fixture, bool applet, std::string* formName = nullptr) {
     ConversionState s;
     s.optApplet = applet;
-    ReadForm(s, TestDataPath("fixtures/emit/" + fixture + ".frm"), EmitDisplay());
+    ReadForm(s, TestDataPath("fixtures/emit/" + fixture + ".frm"), EmitDisplay(), DiskFileSystem());
     if (formName) *formName = s.formName;
     return ClassFileText(s, kEmitDate, kEmitTime);
 }

@@ -4,6 +4,7 @@
 #include "driver/project_run.h"
 #include "emit_support.h"
 #include "platform/clock.h"
+#include "platform/disk_file_system.h"
 #include "platform/host.h"
 
 namespace tarnwick::test {
@@ -37,7 +38,8 @@ TEST(GoldenFormRun, ProjectRunWritesTheGoldenClasses) {
     FixedDisplay display;
     FixedClock clock{kEmitDate, kEmitTime};
     ScriptedHost host;
-    Platform platform{display, clock, host};
+    DiskFileSystem files;
+    Platform platform{display, clock, host, files};
     ConversionState s;
     RunRequest request{dir.file("forms.vbp"), dir.path(), false, 0, 0};
     ASSERT_EQ(ConvertProject(s, request, platform), RunResult::Complete);

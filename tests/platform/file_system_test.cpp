@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_system.h"
+#include "platform/disk_file_system.h"
 #include "reader/conversion_failure.h"
 #include "support/test_support.h"
 
@@ -25,6 +25,8 @@ using test::FileExists;
 using test::ReadFileBytes;
 using test::TempDir;
 using test::WriteFileBytes;
+
+DiskFileSystem disk;
 
 std::vector<std::string> Entries(const std::string& folder) {
     std::vector<std::string> names;
@@ -64,19 +66,19 @@ TEST(ReadTextLines, AcceptsEveryLineEnd) {
     TempDir dir;
     for (const Case& c : cases) {
         WriteFileBytes(dir.file("f.txt"), c.bytes);
-        EXPECT_EQ(c.lines, ReadTextLines(dir.file("f.txt"), "form file")) << c.label;
+        EXPECT_EQ(c.lines, ReadTextLines(disk, dir.file("f.txt"), "form file")) << c.label;
     }
 }
 
 TEST(ReadTextLines, AMissingFileOrAFolderFailsNamingThePath) {
     TempDir dir;
     try {
-        ReadTextLines(dir.file("Missing.frm"), "form file");
+        ReadTextLines(disk, dir.file("Missing.frm"), "form file");
         FAIL() << "no failure";
     } catch (const ConversionFailure& failure) {
         EXPECT_NE(std::string(failure.what()).find(dir.file("Missing.frm")), std::string::npos) << failure.what();
     }
-    EXPECT_THROW(ReadTextLines(dir.path(), "project file"), ConversionFailure);
+    EXPECT_THROW(ReadTextLines(disk, dir.path(), "project file"), ConversionFailure);
 }
 
 TEST(ResolvePath, BackslashesAndLetterCase) {
@@ -84,12 +86,12 @@ TEST(ResolvePath, BackslashesAndLetterCase) {
     fs::create_directories(dir.file("Forms/Sub"));
     WriteFileBytes(dir.file("Forms/Sub/Main.frm"), "x");
     const std::string root = dir.path();
-    EXPECT_EQ(root + "/Forms/Sub/Main.frm", ResolvePath(root + "\\Forms\\Sub\\Main.frm"));
-    EXPECT_EQ(root + "/Forms/Sub/Main.frm", ResolvePath(root + "/FORMS/sub/main.FRM"));
-    EXPECT_EQ(root + "/Forms/Sub/Main.frm", ResolvePath(root + "\\forms/SUB\\MAIN.frm"));
+    EXPECT_EQ(root + "/Forms/Sub/Main.frm", ResolvePath(disk, root + "\\Forms\\Sub\\Main.frm"));
+    EXPECT_EQ(root + "/Forms/Sub/Main.frm", ResolvePath(disk, root + "/FORMS/sub/main.FRM"));
+    EXPECT_EQ(root + "/Forms/Sub/Main.frm", ResolvePath(disk, root + "\\forms/SUB\\MAIN.frm"));
     // A part that matches nothing is kept as written; the parts before it are still found.
-    EXPECT_EQ(root + "/Forms/Sub/Other.frm", ResolvePath(root + "/forms/sub/Other.frm"));
-    EXPECT_EQ(root + "/Forms/Sub/", ResolvePath(root + "/forms/sub/"));
+    EXPECT_EQ(root + "/Forms/Sub/Other.frm", ResolvePath(disk, root + "/forms/sub/Other.frm"));
+    EXPECT_EQ(root + "/Forms/Sub/", ResolvePath(disk, root + "/forms/sub/"));
 }
 
 TEST(ResolvePath, ExactWinsThenFirstInByteOrderWithoutBacktracking) {
@@ -98,13 +100,13 @@ TEST(ResolvePath, ExactWinsThenFirstInByteOrderWithoutBacktracking) {
     WriteFileBytes(dir.file("dir/f.frm"), "lower");
     const std::string root = dir.path();
     // Exact: "dir" as written.
-    EXPECT_EQ(root + "/dir/f.frm", ResolvePath(root + "/dir/F.FRM"));
+    EXPECT_EQ(root + "/dir/f.frm", ResolvePath(disk, root + "/dir/F.FRM"));
     // "dIr" equals all three ignoring case; "DIR" is first in byte order, and
     // its missing f.frm is not looked for in the others.
-    EXPECT_EQ(root + "/DIR/f.frm", ResolvePath(root + "/dIr/f.frm"));
-    EXPECT_FALSE(FileExists(ResolvePath(root + "/dIr/f.frm")));
+    EXPECT_EQ(root + "/DIR/f.frm", ResolvePath(disk, root + "/dIr/f.frm"));
+    EXPECT_FALSE(FileExists(ResolvePath(disk, root + "/dIr/f.frm")));
     // A path that exists as written is taken as it is.
-    EXPECT_EQ(root + "/dir/f.frm", ResolvePath(root + "/dir/f.frm"));
+    EXPECT_EQ(root + "/dir/f.frm", ResolvePath(disk, root + "/dir/f.frm"));
 }
 
 TEST(ResolvePath, ARelativePathStartsAtTheCurrentFolder) {
@@ -112,10 +114,10 @@ TEST(ResolvePath, ARelativePathStartsAtTheCurrentFolder) {
     fs::create_directory(dir.file("Out"));
     WriteFileBytes(dir.file("Out/Form1.frm"), "x");
     InFolder here(dir.path());
-    EXPECT_EQ("Out/Form1.frm", ResolvePath("out\\form1.frm"));
-    EXPECT_EQ("Out/Form1.frm", ResolvePath("Out/Form1.frm"));
-    EXPECT_EQ("./Out/Form1.frm", ResolvePath(".\\OUT\\FORM1.FRM"));
-    EXPECT_EQ(std::vector<std::string>{"x"}, ReadTextLines("OUT\\form1.FRM", "form file"));
+    EXPECT_EQ("Out/Form1.frm", ResolvePath(disk, "out\\form1.frm"));
+    EXPECT_EQ("Out/Form1.frm", ResolvePath(disk, "Out/Form1.frm"));
+    EXPECT_EQ("./Out/Form1.frm", ResolvePath(disk, ".\\OUT\\FORM1.FRM"));
+    EXPECT_EQ(std::vector<std::string>{"x"}, ReadTextLines(disk, "OUT\\form1.FRM", "form file"));
 }
 
 TEST(ResolveOutputPath, FindsTheFolderAndKeepsTheNameAsFormed) {
@@ -123,24 +125,24 @@ TEST(ResolveOutputPath, FindsTheFolderAndKeepsTheNameAsFormed) {
     fs::create_directory(dir.file("Out"));
     WriteFileBytes(dir.file("Out/form1.java"), "old");
     const std::string root = dir.path();
-    EXPECT_EQ(root + "/Out/Form1.java", ResolveOutputPath(root + "\\out\\", "Form1.java"));
-    EXPECT_EQ(root + "/Out/Form1.java", ResolveOutputPath(root + "/OUT/", "Form1.java"));
-    EXPECT_EQ(root + "/Missing/Form1.java", ResolveOutputPath(root + "/Missing/", "Form1.java"));
-    EXPECT_EQ("/makejava.bat", ResolveOutputPath("/", "makejava.bat"));
-    EXPECT_EQ("/makejava.bat", ResolveOutputPath("\\", "makejava.bat"));
+    EXPECT_EQ(root + "/Out/Form1.java", ResolveOutputPath(disk, root + "\\out\\", "Form1.java"));
+    EXPECT_EQ(root + "/Out/Form1.java", ResolveOutputPath(disk, root + "/OUT/", "Form1.java"));
+    EXPECT_EQ(root + "/Missing/Form1.java", ResolveOutputPath(disk, root + "/Missing/", "Form1.java"));
+    EXPECT_EQ("/makejava.bat", ResolveOutputPath(disk, "/", "makejava.bat"));
+    EXPECT_EQ("/makejava.bat", ResolveOutputPath(disk, "\\", "makejava.bat"));
 }
 
-TEST(ExistingFileSize, ReadsTheSizeAndCreatesNothing) {
+TEST(RegularFileSize, ReadsTheSizeAndCreatesNothing) {
     TempDir dir;
-    EXPECT_EQ(0, ExistingFileSize(dir.file("Form1.java")));
+    EXPECT_EQ(0, disk.RegularFileSize(dir.file("Form1.java")));
     EXPECT_FALSE(FileExists(dir.file("Form1.java")));
     WriteFileBytes(dir.file("empty.java"), "");
-    EXPECT_EQ(0, ExistingFileSize(dir.file("empty.java")));
+    EXPECT_EQ(0, disk.RegularFileSize(dir.file("empty.java")));
     WriteFileBytes(dir.file("five.java"), "12345");
-    EXPECT_EQ(5, ExistingFileSize(dir.file("five.java")));
+    EXPECT_EQ(5, disk.RegularFileSize(dir.file("five.java")));
     // A folder in the class file's place is no file to ask about.
     std::filesystem::create_directory(dir.file("Folder.java"));
-    EXPECT_EQ(0, ExistingFileSize(dir.file("Folder.java")));
+    EXPECT_EQ(0, disk.RegularFileSize(dir.file("Folder.java")));
 }
 
 class AtomicWrite : public ::testing::Test {
@@ -150,11 +152,11 @@ protected:
 };
 
 TEST_F(AtomicWrite, CreatesAndReplacesLeavingNoTemporaryFile) {
-    WriteFileAtomically(target, "first\r\n");
+    disk.WriteFileAtomically(target, "first\r\n");
     EXPECT_EQ("first\r\n", ReadFileBytes(target));
-    WriteFileAtomically(target, "");
+    disk.WriteFileAtomically(target, "");
     EXPECT_EQ("", ReadFileBytes(target));
-    WriteFileAtomically(target, std::string("\0\xE9\r\n", 4));
+    disk.WriteFileAtomically(target, std::string("\0\xE9\r\n", 4));
     EXPECT_EQ(std::string("\0\xE9\r\n", 4), ReadFileBytes(target));
     EXPECT_EQ(std::vector<std::string>{"Form1.java"}, Entries(dir.path()));
 }
@@ -163,7 +165,7 @@ TEST_F(AtomicWrite, GivesThePermissionsOfAPlainCreate) {
     for (mode_t mask : {mode_t{022}, mode_t{077}, mode_t{0}}) {
         mode_t previous = ::umask(mask);
         ::unlink(target.c_str());
-        WriteFileAtomically(target, "x");
+        disk.WriteFileAtomically(target, "x");
         ::umask(previous);
         struct stat st;
         ASSERT_EQ(0, ::stat(target.c_str(), &st));
@@ -174,7 +176,7 @@ TEST_F(AtomicWrite, GivesThePermissionsOfAPlainCreate) {
 TEST_F(AtomicWrite, ReplacesASymbolicLinkAndLeavesItsTargetAlone) {
     WriteFileBytes(dir.file("elsewhere.java"), "keep");
     fs::create_symlink(dir.file("elsewhere.java"), target);
-    WriteFileAtomically(target, "new");
+    disk.WriteFileAtomically(target, "new");
     EXPECT_FALSE(fs::is_symlink(fs::symlink_status(target)));
     EXPECT_EQ("new", ReadFileBytes(target));
     EXPECT_EQ("keep", ReadFileBytes(dir.file("elsewhere.java")));
@@ -184,7 +186,7 @@ TEST_F(AtomicWrite, ReplacesAWriteProtectedFileInAWritableFolder) {
     WriteFileBytes(target, "old");
     fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     mode_t previous = ::umask(022);
-    WriteFileAtomically(target, "new");
+    disk.WriteFileAtomically(target, "new");
     ::umask(previous);
     EXPECT_EQ("new", ReadFileBytes(target));
     struct stat st;
@@ -203,7 +205,7 @@ TEST_F(AtomicWrite, AFailedWriteLeavesTheOldFileWholeAndNoTemporaryFile) {
     ASSERT_EQ(0, ::setrlimit(RLIMIT_FSIZE, &small));
     bool failed = false;
     try {
-        WriteFileAtomically(target, std::string(100000, 'x'));
+        disk.WriteFileAtomically(target, std::string(100000, 'x'));
     } catch (const ConversionFailure&) {
         failed = true;
     }
@@ -217,7 +219,7 @@ TEST_F(AtomicWrite, AFailedWriteLeavesTheOldFileWholeAndNoTemporaryFile) {
 TEST_F(AtomicWrite, AMissingFolderFailsNamingThePath) {
     const std::string path = dir.file("Missing/Form1.java");
     try {
-        WriteFileAtomically(path, "x");
+        disk.WriteFileAtomically(path, "x");
         FAIL() << "no failure";
     } catch (const ConversionFailure& failure) {
         EXPECT_NE(std::string(failure.what()).find(path), std::string::npos) << failure.what();
@@ -228,7 +230,7 @@ TEST_F(AtomicWrite, AMissingFolderFailsNamingThePath) {
 TEST_F(AtomicWrite, AFolderAtTheTargetIsLeftAloneAndTheTemporaryFileRemoved) {
     fs::create_directory(target);
     WriteFileBytes(target + "/inside", "x");
-    EXPECT_THROW(WriteFileAtomically(target, "class"), ConversionFailure);
+    EXPECT_THROW(disk.WriteFileAtomically(target, "class"), ConversionFailure);
     EXPECT_TRUE(fs::is_directory(target));
     EXPECT_EQ(std::vector<std::string>{"Form1.java"}, Entries(dir.path()));
 }

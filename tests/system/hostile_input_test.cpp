@@ -19,6 +19,7 @@
 #include "driver/project_run.h"
 #include "platform/clock.h"
 #include "platform/display.h"
+#include "platform/disk_file_system.h"
 #include "platform/host.h"
 #include "reader/conversion_state.h"
 #include "support/test_support.h"
@@ -391,7 +392,8 @@ Outcome RunNow(const std::string& project, const std::string& destination) {
     FixedDisplay display;
     FixedClock clock("Monday, January 1, 2024", "12:00:00");
     ScriptedHost host;
-    Platform platform{display, clock, host};
+    DiskFileSystem files;
+    Platform platform{display, clock, host, files};
     ConversionState state;
     RunRequest request;
     request.projectPath = project;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/disk_file_system.h"
 #include "driver/class_template.h"
 #include "driver/form_conversion.h"
 #include "platform/display.h"
@@ -27,7 +28,7 @@ inline void ReadFixture(ConversionState& s, const std::string& form, ClassOption
     s.optTranslateCode = options.translate;
     s.optEmbedVbCode = options.embed;
     static const FixedDisplay display;
-    ReadForm(s, TestDataPath("fixtures/translate/" + form + ".frm"), display);
+    ReadForm(s, TestDataPath("fixtures/translate/" + form + ".frm"), display, DiskFileSystem());
 }
 
 // The class text of that form; formName receives the converted form's name.

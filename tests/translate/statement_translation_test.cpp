@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/disk_file_system.h"
 #include "driver/form_conversion.h"
 #include "platform/display.h"
 #include "reader/conversion_state.h"
@@ -178,7 +179,7 @@ TEST(StatementTranslationInAForm, UncuttableLineLeavesTheFormConverting) {
         ConversionState s;
         s.optApplet = true;
         s.optTranslateCode = translate;
-        ReadForm(s, dir.file("Form1.frm"), display);
+        ReadForm(s, dir.file("Form1.frm"), display, DiskFileSystem());
         const std::string method = translate ? CrLfLines({"  public void Form_Click(Object arg){   ", "    ",
                                                           "        Text1.setText( s);", "      }", ""})
                                              : CrLfLines({"  public void Form_Click(Object arg){   ", "  }", ""});
@@ -205,7 +206,7 @@ TEST(StatementTranslationInAForm, StatementsOutsideProceduresGoToTheNextHandler)
     s.optApplet = false;
     s.optTranslateCode = true;
     FixedDisplay display;
-    ReadForm(s, dir.file("Form1.frm"), display);
+    ReadForm(s, dir.file("Form1.frm"), display, DiskFileSystem());
     EXPECT_TRUE(SameText(CrLfLines({"  public void Form_Load(){   ", "    ", "      }", "",
                                     "  public void Form_Click(Object arg){   ", "    ", "        Text1.setText( x);",
                                     "      }", ""}),

@@ -18,6 +18,7 @@
 #include "driver/project_run.h"
 #include "platform/clock.h"
 #include "platform/display.h"
+#include "platform/disk_file_system.h"
 #include "platform/host.h"
 #include "ui/main_window.h"
 #include "ui_test_support.h"
@@ -200,7 +201,8 @@ private slots:
         ConversionState state;
         FixedDisplay display;
         ScriptedHost host;
-        Platform platform{display, kClock, host};
+        DiskFileSystem disk;
+        Platform platform{display, kClock, host, disk};
         QCOMPARE(ConvertProject(state, window_->CurrentRequest(), platform), RunResult::Complete);
         QList<QByteArray> expected;
         for (const char* f : files) {

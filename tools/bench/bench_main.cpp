@@ -19,6 +19,7 @@
 #include "bench/synthetic_forms.h"
 #include "driver/project_run.h"
 #include "platform/clock.h"
+#include "platform/disk_file_system.h"
 #include "platform/display.h"
 #include "platform/host.h"
 #include "reader/conversion_state.h"
@@ -72,7 +73,8 @@ double ConvertProjectTimed(const std::string& project, const std::string& dest) 
     tarnwick::FixedDisplay display;
     tarnwick::FixedClock clock("Monday, January 1, 2024", "12:00:00");
     tarnwick::ScriptedHost host;
-    tarnwick::Platform platform{display, clock, host};
+    tarnwick::DiskFileSystem files;
+    tarnwick::Platform platform{display, clock, host, files};
     tarnwick::ConversionState state;
     tarnwick::RunRequest request;
     request.projectPath = project;

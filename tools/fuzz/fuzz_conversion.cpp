@@ -13,6 +13,7 @@
 #include "driver/form_conversion.h"
 #include "driver/project_run.h"
 #include "platform/clock.h"
+#include "platform/disk_file_system.h"
 #include "platform/display.h"
 #include "platform/host.h"
 #include "reader/conversion_failure.h"
@@ -48,7 +49,7 @@ std::string ReadInMemory(const std::string& formPath, const Display& display) {
     state.optTranslateCode = true;
     state.optEmbedVbCode = true;
     try {
-        ReadForm(state, formPath, display);
+        ReadForm(state, formPath, display, DiskFileSystem());
         std::string classText = ClassFileText(state, "Monday, January 1, 2024", "12:00:00");
         std::string page = FormPageText(state);
         if (classText.empty() || page.empty()) return "the class or page text is empty";
@@ -70,7 +71,8 @@ std::string RunProject(const WorkFolder& work, const std::string& formPath, cons
 
     FixedClock clock("Monday, January 1, 2024", "12:00:00");
     ScriptedHost host;
-    Platform platform{display, clock, host};
+    DiskFileSystem files;
+    Platform platform{display, clock, host, files};
     ConversionState state;
     RunRequest request;
     request.projectPath = project;

@@ -10,6 +10,7 @@
 #include "driver/project_run.h"
 #include "headless/json_log.h"
 #include "platform/clock.h"
+#include "platform/disk_file_system.h"
 #include "platform/display.h"
 #include "reader/numbers.h"
 
@@ -124,7 +125,8 @@ int main(int argc, char** argv) {
     FixedClock clock(o.date ? *o.date : systemClock.GenerationDate(),
                      o.time ? *o.time : systemClock.GenerationTime());
     JsonLogHost host(o.answers);
-    Platform platform{display, clock, host};
+    DiskFileSystem files;
+    Platform platform{display, clock, host, files};
     ConversionState state;
     RunResult result = ConvertProject(state, o.request, platform);
     std::cout << host.ToJson(ResultWord(result)) << std::endl;

@@ -1,0 +1,151 @@
+// Reading, listing and atomic writing with POSIX calls. The temporary file
+// of a write is ".tarnwick-<pid>-<random>" beside the target, created with
+// mode 0666 so that the umask applies as for a plain create.
+#include "platform/disk_file_system.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <ctime>
+
+#include "reader/numbers.h"
+
+namespace tarnwick {
+
+namespace {
+
+EntryKind KindOfMode(mode_t mode) {
+    if (S_ISREG(mode)) return EntryKind::RegularFile;
+    if (S_ISDIR(mode)) return EntryKind::Folder;
+    return EntryKind::Other;
+}
+
+// Eight random letters and digits for a temporary name.
+std::string RandomSuffix() {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    unsigned char raw[8] = {};
+    if (::getrandom(raw, sizeof raw, 0) != static_cast<ssize_t>(sizeof raw)) {
+        // Without randomness the clock and the stack address still differ per call.
+        unsigned long long mix = static_cast<unsigned long long>(::clock()) ^ reinterpret_cast<std::uintptr_t>(&raw);
+        for (unsigned char& byte : raw) byte = static_cast<unsigned char>(mix >>= 7);
+    }
+    std::string suffix;
+    for (unsigned char byte : raw) suffix += kLetters[byte % (sizeof kLetters - 1)];
+    return suffix;
+}
+
+// Opens a new temporary file beside path; its name goes to temp.
+int CreateTemporary(const std::string& path, std::string& temp) {
+    std::size_t slash = path.rfind('/');
+    std::string prefix = (slash == std::string::npos ? "" : path.substr(0, slash + 1)) + ".tarnwick-" +
+                         FormatWhole(static_cast<long long>(::getpid())) + "-";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp = prefix + RandomSuffix();
+        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+}  // namespace
+
+EntryKind DiskFileSystem::KindOf(const std::string& path) const {
+    struct stat st;
+    if (path.empty() || ::lstat(path.c_str(), &st) != 0) return EntryKind::None;
+    return KindOfMode(st.st_mode);
+}
+
+std::vector<std::string> DiskFileSystem::FolderEntries(const std::string& folder) const {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return names;
+    while (dirent* entry = ::readdir(dir)) {
+        std::string_view name = entry->d_name;
+        if (name != "." && name != "..") names.emplace_back(name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+ReadResult DiskFileSystem::ReadFile(const std::string& path, std::string& bytes) const {
+    bytes.clear();
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {ReadFailure::CannotOpen, errno};
+    struct stat st{};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return {ReadFailure::IsFolder, EISDIR};
+    }
+    if (st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int err = errno;
+            ::close(fd);
+            return {ReadFailure::CannotRead, err};
+        }
+        if (n == 0) break;
+        bytes.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return {};
+}
+
+long long DiskFileSystem::RegularFileSize(const std::string& path) const {
+    struct stat st;
+    // Only a regular file is worth a question; anything else fails when written.
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+    return static_cast<long long>(st.st_size);
+}
+
+void DiskFileSystem::WriteFileAtomically(const std::string& path, std::string_view text) {
+    std::string temp;
+    int fd = CreateTemporary(path, temp);
+    if (fd < 0) ThrowFileFailure("create", path, errno);
+    auto fail = [&](const char* doing, int err) {
+        if (fd >= 0) ::close(fd);
+        ::unlink(temp.c_str());
+        ThrowFileFailure(doing, path, err);
+    };
+    std::size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            fail("write", errno);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0) fail("write", errno);
+    if (::rename(temp.c_str(), path.c_str()) != 0) fail("write", errno);
+}
+
+void DiskFileSystem::CreateFolders(const std::string& path) {
+    for (std::size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+        std::string part = path.substr(0, end);
+        if (!part.empty() && ::mkdir(part.c_str(), 0777) != 0) {
+            int err = errno;
+            struct stat st;
+            if (err != EEXIST || ::stat(part.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+                ThrowFileFailure("create the folder", part, err);
+            }
+        }
+        if (end == std::string::npos) break;
+    }
+}
+
+bool DiskFileSystem::RemoveFile(const std::string& path) {
+    if (KindOf(path) == EntryKind::Folder) return false;
+    return ::unlink(path.c_str()) == 0;
+}
+
+}  // namespace tarnwick

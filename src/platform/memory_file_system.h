@@ -1,0 +1,59 @@
+// A FileSystem held in memory: folders and files under "/", relative paths
+// taken from a fixed current folder. For the fuzzer and tests; a mutex makes
+// it safe to use from several threads at once.
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/file_system.h"
+
+namespace tarnwick {
+
+class MemoryFileSystem : public FileSystem {
+public:
+    // currentFolder is absolute; it is created.
+    explicit MemoryFileSystem(std::string currentFolder = "/");
+
+    EntryKind KindOf(const std::string& path) const override;
+    std::vector<std::string> FolderEntries(const std::string& folder) const override;
+    ReadResult ReadFile(const std::string& path, std::string& bytes) const override;
+    long long RegularFileSize(const std::string& path) const override;
+    void WriteFileAtomically(const std::string& path, std::string_view text) override;
+    void CreateFolders(const std::string& path) override;
+    bool RemoveFile(const std::string& path) override;
+
+    // Puts a file at path, creating the folders above it.
+    void AddFile(const std::string& path, std::string_view bytes);
+    // The bytes of the file at path, nothing when there is no file.
+    std::optional<std::string> FileBytes(const std::string& path) const;
+    // Every file and folder below "/" as an absolute path, in byte order.
+    std::vector<std::string> Paths() const;
+    // Removes everything but "/" and the current folder.
+    void Clear();
+
+private:
+    struct Entry {
+        bool isFolder = false;
+        std::string bytes;
+    };
+    using Entries = std::map<std::string, Entry, std::less<>>;
+
+    // The absolute key of path, walked part by part as the system would:
+    // nothing when a part before the last is not a folder.
+    // error (when given) gets the errno of a failed walk.
+    std::optional<std::string> KeyOf(const std::string& path, int* error = nullptr) const;
+    std::optional<std::string> NoKey(const std::string& reached, int* error) const;
+    const Entry* Find(const std::string& key) const;
+    bool IsFolder(const std::string& key) const;
+    void CreateFoldersLocked(const std::string& path);
+
+    mutable std::mutex mutex_;
+    Entries entries_;
+    std::string current_;
+};
+
+}  // namespace tarnwick

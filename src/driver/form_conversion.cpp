@@ -76,12 +76,13 @@ std::string FormPageText(const ConversionState& s) {
 }
 
 FormResult ConvertForm(ConversionState& s, const std::string& destinationFolder, const std::string& formPath,
-                       Platform& platform) {
+                       const std::string& formFile, Platform& platform) {
     try {
-        ReadForm(s, formPath, platform.display, platform.files);
+        ReadForm(s, formFile, platform.display, platform.files);
         const std::string javaPath = destinationFolder + s.formName + ".java";
         const std::string q = "\"";
         s.batchText += "javac " + destinationFolder + s.formName + ".java\r\n";
+        s.compileScriptText += "javac -encoding UTF-8 " + s.formName + ".java\n";
         s.indexPageText += "<a href=" + q + s.formName + ".htm" + q + ">" + s.formName + " </a><br>\r\n";
 
         FileSystem& files = platform.files;
@@ -90,13 +91,16 @@ FormResult ConvertForm(ConversionState& s, const std::string& destinationFolder,
         files.WriteFileAtomically(javaFile, ClassFileText(s, platform.clock.GenerationDate(),
                                                           platform.clock.GenerationTime()));
         files.WriteFileAtomically(ResolveOutputPath(files, destinationFolder, s.formName + ".htm"), FormPageText(s));
+        platform.host.FormFinished(formPath, javaPath);
+        return FormResult::Continue;
     } catch (const ConversionFailure& failure) {
         platform.host.ShowFailure(kFormFailureTitle, failure.what());
     } catch (const std::exception& failure) {
         platform.host.ShowFailure(kFormFailureTitle, std::string("conversion of ") + formPath +
                                                          " failed: " + failure.what());
     }
-    return FormResult::Continue;
+    platform.host.FormFinished(formPath, "");
+    return FormResult::Failed;
 }
 
 }  // namespace tarnwick

@@ -9,7 +9,9 @@
 
 namespace tarnwick {
 
-enum class FormResult { Continue, Exit };
+// Converted; stopped by the user at the overwrite question; failed (the
+// failure has been shown).
+enum class FormResult { Continue, Exit, Failed };
 
 inline constexpr const char* kFormFailureTitle = "Visual Basic to java";
 
@@ -17,8 +19,10 @@ inline constexpr const char* kFormFailureTitle = "Visual Basic to java";
 // Fails (ConversionFailure) like the conversion itself would.
 void ReadForm(ConversionState& state, const std::string& formPath, const Display& display, const FileSystem& files);
 
+// formPath is the path as the project file writes it; formFile the path to
+// read it from.
 FormResult ConvertForm(ConversionState& state, const std::string& destinationFolder, const std::string& formPath,
-                       Platform& platform);
+                       const std::string& formFile, Platform& platform);
 
 // The six lines of the form's page.
 std::string FormPageText(const ConversionState& state);

@@ -1,5 +1,6 @@
-// ConvertProject: options and paths from the window, every form line of the
-// project file converted, then makejava.bat and demo.htm.
+// ConvertProject: options and paths from the window, the destination made
+// ready, every form line of the project file converted (its form looked for
+// beside the project first), then makejava.bat, makejava.sh and demo.htm.
 #include "driver/project_run.h"
 
 #include "driver/form_conversion.h"
@@ -13,6 +14,7 @@ namespace tarnwick {
 namespace {
 
 constexpr const char* kRunFailureTitle = "Tarnwick";
+constexpr const char* kCompileScriptHead = "#!/bin/sh\n# generated compile script\ncd \"$(dirname \"$0\")\" || exit 1\n";
 
 // The form path of a project file line, or nothing when it is no form line.
 bool FormPathOf(std::string_view rawLine, std::string& formPath) {
@@ -24,20 +26,60 @@ bool FormPathOf(std::string_view rawLine, std::string& formPath) {
     return true;
 }
 
+// The destination exists as a folder that takes files, or the run fails
+// before any form is read.
+void PrepareDestination(FileSystem& files, const std::string& typed, const std::string& folder) {
+    std::string path = ResolveOutputPath(files, folder, "");
+    if (path.size() > 1) path.pop_back();
+    const std::string reason = files.PrepareFolder(path);
+    if (!reason.empty()) throw ConversionFailure("the destination " + typed + " cannot be used: " + reason);
+}
+
+// The folder part of the project file's path ("" when it has none).
+std::string ProjectFolder(const FileSystem& files, const std::string& projectPath) {
+    const std::string path = ResolvePath(files, projectPath);
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// Where a form of the project is read: a relative path is looked for beside
+// the project file first, then (as written) in the current folder.
+std::string FormFileOf(const FileSystem& files, const std::string& projectFolder, const std::string& formPath) {
+    if (projectFolder.empty() || formPath.empty() || formPath[0] == '/' || formPath[0] == '\\') return formPath;
+    const std::string beside = projectFolder + formPath;
+    return files.KindOf(ResolvePath(files, beside)) != EntryKind::None ? beside : formPath;
+}
+
+std::string FinalStatus(int formLines, int failed) {
+    if (failed == 0) return "complete";
+    return "complete, " + std::to_string(failed) + " of " + std::to_string(formLines) + " forms failed";
+}
+
 RunResult ConvertForms(ConversionState& state, const RunRequest& request, const std::string& folder,
                        Platform& platform) {
-    std::vector<std::string> lines = ReadTextLines(platform.files, request.projectPath, "project file");
+    FileSystem& files = platform.files;
+    std::vector<std::string> lines = ReadTextLines(files, request.projectPath, "project file");
+    PrepareDestination(files, request.destination, folder);
+    const std::string projectFolder = ProjectFolder(files, request.projectPath);
     std::string formPath;
+    int formLines = 0, failed = 0;
     for (const std::string& line : lines) {
         if (!FormPathOf(line, formPath)) continue;
+        ++formLines;
         platform.host.ShowStatus(formPath, true);
-        if (ConvertForm(state, folder, formPath, platform) == FormResult::Exit) return RunResult::Exit;
+        const FormResult result =
+            ConvertForm(state, folder, formPath, FormFileOf(files, projectFolder, formPath), platform);
+        if (result == FormResult::Exit) {
+            platform.host.ShowStatus("stopped", false);
+            return RunResult::Exit;
+        }
+        failed += result == FormResult::Failed;
     }
-    platform.files.WriteFileAtomically(ResolveOutputPath(platform.files, folder, "makejava.bat"),
-                                       state.batchText + "\r\n");
-    platform.files.WriteFileAtomically(ResolveOutputPath(platform.files, folder, "demo.htm"),
-                                       state.indexPageText + "\r\n");
-    platform.host.ShowStatus("complete", false);
+    files.WriteFileAtomically(ResolveOutputPath(files, folder, "makejava.bat"), state.batchText + "\r\n");
+    files.WriteFileAtomically(ResolveOutputPath(files, folder, "makejava.sh"), state.compileScriptText,
+                              FileMode::Executable);
+    files.WriteFileAtomically(ResolveOutputPath(files, folder, "demo.htm"), state.indexPageText + "\r\n");
+    platform.host.ShowStatus(FinalStatus(formLines, failed), false);
     return RunResult::Complete;
 }
 
@@ -56,6 +98,7 @@ RunResult ConvertProject(ConversionState& state, const RunRequest& request, Plat
     state.optTranslateCode = request.translateCode != 0;
     state.optEmbedVbCode = request.embedVbCode != 0;
     state.batchText = "rem generated batch file\r\n";
+    state.compileScriptText = kCompileScriptHead;
     state.indexPageText.clear();
     const std::string folder = DestinationFolder(request.destination);
     platform.host.ShowStatus("Starting", false);

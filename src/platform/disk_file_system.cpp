@@ -1,6 +1,6 @@
 // Reading, listing and atomic writing with POSIX calls. The temporary file
 // of a write is ".tarnwick-<pid>-<random>" beside the target, created with
-// mode 0666 so that the umask applies as for a plain create.
+// mode 0666 (0755 for a script) so that the umask applies as for a plain create.
 #include "platform/disk_file_system.h"
 
 #include <dirent.h>
@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <ctime>
 
 #include "reader/numbers.h"
@@ -40,16 +41,34 @@ std::string RandomSuffix() {
 }
 
 // Opens a new temporary file beside path; its name goes to temp.
-int CreateTemporary(const std::string& path, std::string& temp) {
+int CreateTemporary(const std::string& path, std::string& temp, mode_t mode) {
     std::size_t slash = path.rfind('/');
     std::string prefix = (slash == std::string::npos ? "" : path.substr(0, slash + 1)) + ".tarnwick-" +
                          FormatWhole(static_cast<long long>(::getpid())) + "-";
     for (int attempt = 0; attempt < 100; ++attempt) {
         temp = prefix + RandomSuffix();
-        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
+}
+
+// Creates path and the missing folders above it: 0, or the errno of the
+// part that could not be made (named in failed).
+int MakeFolders(const std::string& path, std::string& failed) {
+    for (std::size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+        std::string part = path.substr(0, end);
+        if (!part.empty() && ::mkdir(part.c_str(), 0777) != 0) {
+            int err = errno;
+            struct stat st;
+            if (err != EEXIST || ::stat(part.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+                failed = part;
+                return err == EEXIST ? ENOTDIR : err;
+            }
+        }
+        if (end == std::string::npos) break;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -105,9 +124,9 @@ long long DiskFileSystem::RegularFileSize(const std::string& path) const {
     return static_cast<long long>(st.st_size);
 }
 
-void DiskFileSystem::WriteFileAtomically(const std::string& path, std::string_view text) {
+void DiskFileSystem::WriteFileAtomically(const std::string& path, std::string_view text, FileMode mode) {
     std::string temp;
-    int fd = CreateTemporary(path, temp);
+    int fd = CreateTemporary(path, temp, mode == FileMode::Executable ? 0755 : 0666);
     if (fd < 0) ThrowFileFailure("create", path, errno);
     auto fail = [&](const char* doing, int err) {
         if (fd >= 0) ::close(fd);
@@ -130,17 +149,21 @@ void DiskFileSystem::WriteFileAtomically(const std::string& path, std::string_vi
 }
 
 void DiskFileSystem::CreateFolders(const std::string& path) {
-    for (std::size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
-        std::string part = path.substr(0, end);
-        if (!part.empty() && ::mkdir(part.c_str(), 0777) != 0) {
-            int err = errno;
-            struct stat st;
-            if (err != EEXIST || ::stat(part.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-                ThrowFileFailure("create the folder", part, err);
-            }
-        }
-        if (end == std::string::npos) break;
+    std::string failed;
+    if (int err = MakeFolders(path, failed)) ThrowFileFailure("create the folder", failed, err);
+}
+
+std::string DiskFileSystem::PrepareFolder(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno != ENOENT) return std::strerror(errno);
+        std::string failed;
+        if (int err = MakeFolders(path, failed)) return std::strerror(err);
+        if (::stat(path.c_str(), &st) != 0) return std::strerror(errno);
     }
+    if (!S_ISDIR(st.st_mode)) return "it is not a folder";
+    if (::access(path.c_str(), W_OK | X_OK) != 0) return std::strerror(errno);
+    return "";
 }
 
 bool DiskFileSystem::RemoveFile(const std::string& path) {

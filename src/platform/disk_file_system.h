@@ -12,8 +12,10 @@ public:
     std::vector<std::string> FolderEntries(const std::string& folder) const override;
     ReadResult ReadFile(const std::string& path, std::string& bytes) const override;
     long long RegularFileSize(const std::string& path) const override;
-    void WriteFileAtomically(const std::string& path, std::string_view text) override;
+    void WriteFileAtomically(const std::string& path, std::string_view text,
+                             FileMode mode = FileMode::Plain) override;
     void CreateFolders(const std::string& path) override;
+    std::string PrepareFolder(const std::string& path) override;
     bool RemoveFile(const std::string& path) override;
 };
 

@@ -14,6 +14,10 @@ enum class EntryKind { None, RegularFile, Folder, Other };
 
 enum class ReadFailure { None, CannotOpen, IsFolder, CannotRead };
 
+// The permissions a new file is created with, before the umask: plain
+// (0666) or executable (0755, a script the user runs).
+enum class FileMode { Plain, Executable };
+
 // How reading a file went: the failed step and its errno.
 struct ReadResult {
     ReadFailure failure = ReadFailure::None;
@@ -38,9 +42,14 @@ public:
     // Replaces (or creates) the file at path with text: written to a
     // temporary file beside it, named for this process, and renamed over it
     // when complete. Fails with a ConversionFailure naming path.
-    virtual void WriteFileAtomically(const std::string& path, std::string_view text) = 0;
+    virtual void WriteFileAtomically(const std::string& path, std::string_view text,
+                                     FileMode mode = FileMode::Plain) = 0;
     // Creates the folder and the folders above it that are missing.
     virtual void CreateFolders(const std::string& path) = 0;
+    // Makes path a folder that new files can be written into, creating it
+    // and the folders above it when missing. "" when it is one; otherwise
+    // why not ("it is not a folder", or the system's reason).
+    virtual std::string PrepareFolder(const std::string& path) = 0;
     // Removes the file (not a folder) at path; false when nothing was removed.
     virtual bool RemoveFile(const std::string& path) = 0;
 };

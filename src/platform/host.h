@@ -1,6 +1,7 @@
 // What a run tells the user and asks of them: the status line (with its
-// repaint), critical failure boxes and the overwrite question. The main window
-// implements it with real widgets; tests and the headless driver script it.
+// repaint), critical failure boxes, the overwrite question and what became
+// of each form. The main window implements it with real widgets; tests and
+// the headless driver script it.
 #pragma once
 
 #include <string>
@@ -18,6 +19,14 @@ public:
     virtual void ShowFailure(const std::string& title, const std::string& text) = 0;
     // Modal question: Yes and No, exclamation icon, No the default. True for Yes.
     virtual bool AskYesNo(const std::string& title, const std::string& text) = 0;
+    // After a form line's conversion: the class file written (as the run
+    // names it), or "" when the form failed and its failure has been shown.
+    // Not called for the form the user stopped at. The window has shown all
+    // of it already; a terminal prints one line per form.
+    virtual void FormFinished(const std::string& formPath, const std::string& classFile) {
+        (void)formPath;
+        (void)classFile;
+    }
 };
 
 // A host that records everything and answers questions from a script

@@ -3,6 +3,7 @@
 #include "platform/memory_file_system.h"
 
 #include <cerrno>
+#include <cstring>
 
 namespace tarnwick {
 
@@ -108,7 +109,7 @@ long long MemoryFileSystem::RegularFileSize(const std::string& path) const {
     return entry && !entry->isFolder ? static_cast<long long>(entry->bytes.size()) : 0;
 }
 
-void MemoryFileSystem::WriteFileAtomically(const std::string& path, std::string_view text) {
+void MemoryFileSystem::WriteFileAtomically(const std::string& path, std::string_view text, FileMode) {
     std::lock_guard lock(mutex_);
     int error = ENOENT;
     std::optional<std::string> key = KeyOf(path, &error);
@@ -125,7 +126,7 @@ void MemoryFileSystem::CreateFoldersLocked(const std::string& path) {
             std::optional<std::string> key = KeyOf(part);
             if (!key) ThrowFileFailure("create the folder", part, ENOTDIR);
             auto [it, added] = entries_.try_emplace(*key, Entry{true, {}});
-            if (!added && !it->second.isFolder) ThrowFileFailure("create the folder", part, EEXIST);
+            if (!added && !it->second.isFolder) ThrowFileFailure("create the folder", part, ENOTDIR);
         }
         if (end == std::string::npos) break;
     }
@@ -134,6 +135,16 @@ void MemoryFileSystem::CreateFoldersLocked(const std::string& path) {
 void MemoryFileSystem::CreateFolders(const std::string& path) {
     std::lock_guard lock(mutex_);
     CreateFoldersLocked(path);
+}
+
+std::string MemoryFileSystem::PrepareFolder(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    int error = ENOENT;
+    std::optional<std::string> key = KeyOf(path, &error);
+    if (!key && error != ENOENT) return std::strerror(error);
+    if (const Entry* entry = key ? Find(*key) : nullptr) return entry->isFolder ? "" : "it is not a folder";
+    CreateFoldersLocked(path);
+    return "";
 }
 
 bool MemoryFileSystem::RemoveFile(const std::string& path) {

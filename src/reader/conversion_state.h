@@ -37,6 +37,7 @@ struct ConversionState {
     // Per run.
     bool overwriteConfirmed = false;
     std::string batchText;
+    std::string compileScriptText;  // makejava.sh: LF lines, one javac line per class
     std::string indexPageText;
 
     // Per form, reading state.

@@ -80,12 +80,12 @@ TEST_F(Headless, ConvertsTheGoldenProject) {
               run.out);
     const std::string out = dir.file("out");
     EXPECT_EQ((std::vector<std::string>{"Form1.htm", "Form1.java", "TestSettings.htm", "TestSettings.java", "demo.htm",
-                                        "makejava.bat"}),
+                                        "makejava.bat", "makejava.sh"}),
               FolderEntries(out));
     for (auto [file, golden] : {std::pair{"Form1.java", "Form1.application.java"},
                                 {"TestSettings.java", "TestSettings.application.java"}, {"Form1.htm", "Form1.htm"},
                                 {"TestSettings.htm", "TestSettings.htm"}, {"makejava.bat", "makejava.bat"},
-                                {"demo.htm", "demo.htm"}}) {
+                                {"makejava.sh", "makejava.sh"}, {"demo.htm", "demo.htm"}}) {
         EXPECT_TRUE(SameText(Golden(golden), ReadFileBytes(out + "/" + file))) << file;
     }
 }
@@ -105,7 +105,7 @@ TEST_F(Headless, AnswersAreTakenInOrder) {
     WriteFileBytes(dir.file("out/demo.htm"), "before\r\n");
     Outcome no = Run({"--answers", "no,yes"});
     EXPECT_EQ(0, no.exitCode);
-    EXPECT_EQ("{\"status\": [\"Starting\", \"Form1.frm\"], \"messages\": [" + std::string(kQuestionJson) +
+    EXPECT_EQ("{\"status\": [\"Starting\", \"Form1.frm\", \"stopped\"], \"messages\": [" + std::string(kQuestionJson) +
                   "\"no\"}], \"result\": \"exit\"}\n",
               no.out);
     EXPECT_EQ("before\r\n", ReadFileBytes(dir.file("out/demo.htm")));
@@ -147,7 +147,8 @@ TEST_F(Headless, BytesAbove127AppearAsTheSameCodePoints) {
     Outcome run = RunHeadless(dir.path(), {"--project", "caf\xE9.vbp", "--dest", "out"});
     ASSERT_EQ(0, run.exitCode);
     EXPECT_TRUE(std::string_view(run.out).starts_with(
-        "{\"status\": [\"Starting\", \"caf\xC3\xA9\xC3\xBF.frm\", \"complete\"], \"messages\": [{\"title\": "
+        "{\"status\": [\"Starting\", \"caf\xC3\xA9\xC3\xBF.frm\", \"complete, 1 of 1 forms failed\"], "
+        "\"messages\": [{\"title\": "
         "\"Visual Basic to java\", \"text\": \""))
         << run.out;
     EXPECT_NE(run.out.find("caf\xC3\xA9\xC3\xBF.frm", run.out.find("\"text\"")), std::string::npos) << run.out;

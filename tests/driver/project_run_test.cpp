@@ -1,11 +1,13 @@
-// Project runs: which lines are form lines, the destination text and its
-// separator, status texts and message boxes, the overwrite question, forms
-// that fail (missing, badly named, without a form block) and runs that fail,
-// and makejava.bat and demo.htm.
+// Project runs: which lines are form lines, where their forms are found, the
+// destination text and its separator, the destination made ready or refused,
+// status texts and message boxes, the overwrite question, forms that fail
+// (missing, badly named, without a form block) and runs that fail, and
+// makejava.bat, makejava.sh and demo.htm.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -84,7 +86,7 @@ TEST_F(ProjectRun, AProjectWithoutFormLines) {
     EXPECT_EQ("\r\n", ReadFileBytes(out + "/demo.htm"));
     EXPECT_EQ((std::vector<std::string>{"Starting", "complete"}), status());
     EXPECT_TRUE(messages().empty());
-    EXPECT_EQ((std::vector<std::string>{"demo.htm", "makejava.bat"}), FolderEntries(out));
+    EXPECT_EQ((std::vector<std::string>{"demo.htm", "makejava.bat", "makejava.sh"}), FolderEntries(out));
 }
 
 TEST_F(ProjectRun, FormLinesBeginWithFormAndHoldAnEqualsSign) {
@@ -109,7 +111,7 @@ TEST_F(ProjectRun, TheDestinationWithAndWithoutItsFinalSeparator) {
         fs::create_directory(out);
         state = ConversionState();
         EXPECT_EQ(RunResult::Complete, Run({"Form=" + Form("Form1")}, c.typed)) << c.typed;
-        EXPECT_EQ((std::vector<std::string>{"Form1.htm", "Form1.java", "demo.htm", "makejava.bat"}), FolderEntries(out))
+        EXPECT_EQ((std::vector<std::string>{"Form1.htm", "Form1.java", "demo.htm", "makejava.bat", "makejava.sh"}), FolderEntries(out))
             << c.typed;
         EXPECT_EQ(kBatchHead + Javac(c.formed, "Form1") + "\r\n", ReadFileBytes(out + "/makejava.bat")) << c.typed;
     }
@@ -127,7 +129,7 @@ TEST_F(ProjectRun, RelativePathsWithBackslashesAndOtherLetterCase) {
     InFolder here(dir.path());
     EXPECT_EQ(RunResult::Complete, Convert("project.vbp", "output\\"));
     EXPECT_TRUE(messages().empty()) << messages()[0].text;
-    EXPECT_EQ((std::vector<std::string>{"Main.htm", "Main.java", "demo.htm", "makejava.bat"}),
+    EXPECT_EQ((std::vector<std::string>{"Main.htm", "Main.java", "demo.htm", "makejava.bat", "makejava.sh"}),
               FolderEntries(dir.file("Output")));
     EXPECT_EQ(kBatchHead + "javac output\\Main.java\r\n\r\n", ReadFileBytes(dir.file("Output/makejava.bat")));
 }
@@ -140,6 +142,9 @@ TEST_F(ProjectRun, AMissingProjectFile) {
     EXPECT_FALSE(messages()[0].isQuestion);
     EXPECT_NE(messages()[0].text.find(dir.file("missing.vbp")), std::string::npos) << messages()[0].text;
     EXPECT_TRUE(FolderEntries(out).empty());
+    // Nor is a missing destination made for it.
+    EXPECT_EQ(RunResult::Failed, Convert(dir.file("missing.vbp"), dir.file("new")));
+    EXPECT_FALSE(FileExists(dir.file("new")));
 }
 
 TEST_F(ProjectRun, AMissingFormIsReportedAndTheNextFormConverted) {
@@ -147,26 +152,73 @@ TEST_F(ProjectRun, AMissingFormIsReportedAndTheNextFormConverted) {
     ASSERT_EQ(1u, messages().size());
     EXPECT_EQ("Visual Basic to java", messages()[0].title);
     EXPECT_NE(messages()[0].text.find(Form("Missing")), std::string::npos) << messages()[0].text;
-    EXPECT_EQ((std::vector<std::string>{"Starting", Form("Missing"), Form("Form2"), "complete"}), status());
+    EXPECT_EQ((std::vector<std::string>{"Starting", Form("Missing"), Form("Form2"), "complete, 1 of 2 forms failed"}),
+              status());
     EXPECT_EQ(kBatchHead + Javac(out + "/", "Form2") + "\r\n", ReadFileBytes(out + "/makejava.bat"));
     EXPECT_EQ(Link("Form2") + "\r\n", ReadFileBytes(out + "/demo.htm"));
-    EXPECT_EQ((std::vector<std::string>{"Form2.htm", "Form2.java", "demo.htm", "makejava.bat"}), FolderEntries(out));
+    EXPECT_EQ((std::vector<std::string>{"Form2.htm", "Form2.java", "demo.htm", "makejava.bat", "makejava.sh"}), FolderEntries(out));
 }
 
-TEST_F(ProjectRun, AMissingDestinationFolder) {
-    const std::string missing = dir.file("nowhere");
-    EXPECT_EQ(RunResult::Failed, Run({"Form=" + Form("Form1"), "Form=" + Form("Form2")}, missing));
-    ASSERT_EQ(3u, messages().size());
-    EXPECT_EQ("Visual Basic to java", messages()[0].title);
-    EXPECT_NE(messages()[0].text.find("Form1.java"), std::string::npos) << messages()[0].text;
-    EXPECT_EQ("Visual Basic to java", messages()[1].title);
-    EXPECT_NE(messages()[1].text.find("Form2.java"), std::string::npos) << messages()[1].text;
-    EXPECT_EQ("Tarnwick", messages()[2].title);
-    EXPECT_NE(messages()[2].text.find("makejava.bat"), std::string::npos) << messages()[2].text;
-    EXPECT_EQ((std::vector<std::string>{"Starting", Form("Form1"), Form("Form2")}), status());
-    EXPECT_FALSE(FileExists(missing));
-    EXPECT_EQ((std::vector<std::string>{"Form1.frm", "Form2.frm", "Form3.frm", "out", "project.vbp"}),
-              FolderEntries(dir.path()));
+TEST_F(ProjectRun, AMissingDestinationIsCreatedWithItsParents) {
+    fs::create_directory(dir.file("Made"));
+    const mode_t previous = ::umask(022);
+    // The existing part is found in another letter case; the rest is made as typed.
+    const RunResult result = Run({"Form=" + Form("Form1")}, dir.path() + "\\made\\New\\Deeper");
+    ::umask(previous);
+    EXPECT_EQ(RunResult::Complete, result);
+    EXPECT_TRUE(messages().empty()) << messages()[0].text;
+    EXPECT_EQ((std::vector<std::string>{"Form1.htm", "Form1.java", "demo.htm", "makejava.bat", "makejava.sh"}),
+              FolderEntries(dir.file("Made/New/Deeper")));
+    for (const char* folder : {"Made/New", "Made/New/Deeper"}) {
+        struct stat st;
+        ASSERT_EQ(0, ::stat(dir.file(folder).c_str(), &st));
+        EXPECT_EQ(0755u, st.st_mode & 07777) << folder;
+    }
+}
+
+TEST_F(ProjectRun, ADestinationThatCannotBeUsedGivesOneMessageAndReadsNoForm) {
+    WriteFileBytes(dir.file("plain.txt"), "a file\r\n");
+    struct Case {
+        std::string typed;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {dir.file("plain.txt"), "it is not a folder"},
+        {dir.file("plain.txt") + "/out", "Not a directory"},
+        {dir.file("plain.txt") + "\\deeper\\out\\", "Not a directory"},
+    };
+    for (const Case& c : cases) {
+        machine.host = ScriptedHost();
+        // A missing form too: it would give a message of its own if it were read.
+        EXPECT_EQ(RunResult::Failed, Run({"Form=" + Form("Missing"), "Form=" + Form("Form1")}, c.typed));
+        ASSERT_EQ(1u, messages().size()) << c.typed;
+        EXPECT_EQ("Tarnwick", messages()[0].title);
+        EXPECT_EQ("the destination " + c.typed + " cannot be used: " + c.reason, messages()[0].text);
+        EXPECT_EQ(std::vector<std::string>{"Starting"}, status());
+        EXPECT_EQ((std::vector<std::string>{"Form1.frm", "Form2.frm", "Form3.frm", "out", "plain.txt", "project.vbp"}),
+                  FolderEntries(dir.path()));
+        EXPECT_EQ("a file\r\n", ReadFileBytes(dir.file("plain.txt")));
+    }
+}
+
+TEST_F(ProjectRun, RelativeFormPathsAreLookedForBesideTheProjectFirst) {
+    // The project in proj/, typed relative to the current folder dir; the
+    // current folder holds forms of the same names that must lose.
+    fs::create_directories(dir.file("proj/Forms"));
+    WriteFileBytes(dir.file("proj/Forms/Main.frm"), BlankForm("Main", "beside"));
+    fs::create_directories(dir.file("forms"));
+    WriteFileBytes(dir.file("forms/main.frm"), BlankForm("Main", "current"));
+    WriteFileBytes(dir.file("Only.frm"), BlankForm("Only", "current"));
+    WriteFileBytes(dir.file("proj/Project.vbp"),
+                   CrLfLines({"Form=forms\\MAIN.FRM", "Form=Only.frm", "Form=" + Form("Form2")}));
+    InFolder here(dir.path());
+    EXPECT_EQ(RunResult::Complete, Convert("PROJ/project.vbp", "out"));
+    EXPECT_TRUE(messages().empty()) << messages()[0].text;
+    EXPECT_EQ((std::vector<std::string>{"Starting", "forms\\MAIN.FRM", "Only.frm", Form("Form2"), "complete"}),
+              status());
+    EXPECT_NE(ReadFileBytes(dir.file("out/Main.htm")).find("<title>beside</title>"), std::string::npos);
+    EXPECT_NE(ReadFileBytes(dir.file("out/Only.htm")).find("<title>current</title>"), std::string::npos);
+    EXPECT_TRUE(FileExists(dir.file("out/Form2.java")));
 }
 
 TEST_F(ProjectRun, NoToTheQuestionOnTheThirdFormStopsTheRun) {
@@ -183,7 +235,7 @@ TEST_F(ProjectRun, NoToTheQuestionOnTheThirdFormStopsTheRun) {
     EXPECT_EQ("File Exists", messages()[0].title);
     EXPECT_EQ(out + "/Form3.java" + kQuestionTail, messages()[0].text);
     EXPECT_FALSE(messages()[0].answer);
-    EXPECT_EQ((std::vector<std::string>{"Starting", Form("Form1"), Form("Form2"), Form("Form3")}), status());
+    EXPECT_EQ((std::vector<std::string>{"Starting", Form("Form1"), Form("Form2"), Form("Form3"), "stopped"}), status());
     EXPECT_TRUE(FileExists(out + "/Form1.java") && FileExists(out + "/Form1.htm"));
     EXPECT_TRUE(FileExists(out + "/Form2.java") && FileExists(out + "/Form2.htm"));
     EXPECT_EQ("old class\r\n", ReadFileBytes(out + "/Form3.java"));
@@ -274,12 +326,13 @@ TEST_F(ProjectRun, BadFormNamesFailBeforeAnythingIsWritten) {
     }
     lines.push_back("Form=" + Form("Form1"));
     EXPECT_EQ(RunResult::Complete, Run(lines, out + "/"));
+    EXPECT_EQ("complete, 5 of 6 forms failed", status().back());
     ASSERT_EQ(names.size(), messages().size());
     for (std::size_t i = 0; i < names.size(); ++i) {
         EXPECT_EQ("Visual Basic to java", messages()[i].title);
         EXPECT_NE(messages()[i].text.find(names[i].substr(0, 40)), std::string::npos) << messages()[i].text;
     }
-    EXPECT_EQ((std::vector<std::string>{"Form1.htm", "Form1.java", "demo.htm", "makejava.bat"}), FolderEntries(out));
+    EXPECT_EQ((std::vector<std::string>{"Form1.htm", "Form1.java", "demo.htm", "makejava.bat", "makejava.sh"}), FolderEntries(out));
     EXPECT_EQ(kBatchHead + Javac(out + "/", "Form1") + "\r\n", ReadFileBytes(out + "/makejava.bat"));
     EXPECT_EQ(Link("Form1") + "\r\n", ReadFileBytes(out + "/demo.htm"));
     EXPECT_FALSE(FileExists(dir.file("x.java")));
@@ -295,7 +348,7 @@ TEST_F(ProjectRun, AFileWithoutAFormBlockWritesNothingUnderThePreviousName) {
     EXPECT_EQ("Visual Basic to java", messages()[0].title);
     EXPECT_EQ("no form block in " + mdi, messages()[0].text);
     EXPECT_EQ(kBatchHead + Javac(out + "/", "Form1") + "\r\n", ReadFileBytes(out + "/makejava.bat"));
-    EXPECT_EQ((std::vector<std::string>{"Form1.htm", "Form1.java", "demo.htm", "makejava.bat"}), FolderEntries(out));
+    EXPECT_EQ((std::vector<std::string>{"Form1.htm", "Form1.java", "demo.htm", "makejava.bat", "makejava.sh"}), FolderEntries(out));
 }
 
 TEST_F(ProjectRun, AFailingFormLeavesItsRunLinesWhenTheFailureComesAfterThem) {
@@ -308,6 +361,28 @@ TEST_F(ProjectRun, AFailingFormLeavesItsRunLinesWhenTheFailureComesAfterThem) {
     EXPECT_TRUE(FileExists(out + "/Form1.java"));
     EXPECT_EQ(kBatchHead + Javac(out + "/", "Form1") + Javac(out + "/", "Form2") + "\r\n",
               ReadFileBytes(out + "/makejava.bat"));
+    EXPECT_EQ("complete, 1 of 2 forms failed", status().back());
+}
+
+TEST_F(ProjectRun, TheCompileScriptCompilesTheRunsClassesFromAnyFolder) {
+    const mode_t previous = ::umask(022);
+    const RunResult result =
+        Run({"Form=" + Form("Form2"), "Form=" + Form("Missing"), "Form=" + Form("Form1")}, out, false);
+    ::umask(previous);
+    ASSERT_EQ(RunResult::Complete, result);
+    const std::string script = out + "/makejava.sh";
+    EXPECT_EQ("#!/bin/sh\n# generated compile script\ncd \"$(dirname \"$0\")\" || exit 1\n"
+              "javac -encoding UTF-8 Form2.java\njavac -encoding UTF-8 Form1.java\n",
+              ReadFileBytes(script));
+    struct stat st;
+    ASSERT_EQ(0, ::stat(script.c_str(), &st));
+    EXPECT_EQ(0755u, st.st_mode & 07777);
+
+    if (std::system("command -v javac > /dev/null 2>&1") != 0) GTEST_SKIP() << "javac is not installed";
+    InFolder elsewhere(dir.path());
+    const std::string command = "sh '" + script + "' > '" + dir.file("javac.log") + "' 2>&1";
+    EXPECT_EQ(0, std::system(command.c_str())) << ReadFileBytes(dir.file("javac.log"));
+    EXPECT_TRUE(FileExists(out + "/Form1.class") && FileExists(out + "/Form2.class"));
 }
 
 TEST_F(ProjectRun, TheGoldenProjectOfTwoForms) {
@@ -319,12 +394,12 @@ TEST_F(ProjectRun, TheGoldenProjectOfTwoForms) {
     EXPECT_TRUE(messages().empty()) << messages()[0].text;
     EXPECT_EQ((std::vector<std::string>{"Starting", "Form1.frm", "settings.frm", "complete"}), status());
     EXPECT_EQ((std::vector<std::string>{"Form1.htm", "Form1.java", "TestSettings.htm", "TestSettings.java", "demo.htm",
-                                        "makejava.bat"}),
+                                        "makejava.bat", "makejava.sh"}),
               FolderEntries(out));
     for (auto [file, golden] : {std::pair{"Form1.java", "Form1.application.java"},
                                 {"TestSettings.java", "TestSettings.application.java"}, {"Form1.htm", "Form1.htm"},
                                 {"TestSettings.htm", "TestSettings.htm"}, {"makejava.bat", "makejava.bat"},
-                                {"demo.htm", "demo.htm"}}) {
+                                {"makejava.sh", "makejava.sh"}, {"demo.htm", "demo.htm"}}) {
         EXPECT_TRUE(SameText(Golden(golden), ReadFileBytes(out + "/" + file))) << file;
     }
 }

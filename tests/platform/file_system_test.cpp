@@ -162,14 +162,16 @@ TEST_F(AtomicWrite, CreatesAndReplacesLeavingNoTemporaryFile) {
 }
 
 TEST_F(AtomicWrite, GivesThePermissionsOfAPlainCreate) {
-    for (mode_t mask : {mode_t{022}, mode_t{077}, mode_t{0}}) {
-        mode_t previous = ::umask(mask);
-        ::unlink(target.c_str());
-        disk.WriteFileAtomically(target, "x");
-        ::umask(previous);
-        struct stat st;
-        ASSERT_EQ(0, ::stat(target.c_str(), &st));
-        EXPECT_EQ(0666 & ~mask, st.st_mode & 07777) << "umask " << mask;
+    for (auto [mode, bits] : {std::pair{FileMode::Plain, mode_t{0666}}, {FileMode::Executable, mode_t{0755}}}) {
+        for (mode_t mask : {mode_t{022}, mode_t{077}, mode_t{0}}) {
+            mode_t previous = ::umask(mask);
+            ::unlink(target.c_str());
+            disk.WriteFileAtomically(target, "x", mode);
+            ::umask(previous);
+            struct stat st;
+            ASSERT_EQ(0, ::stat(target.c_str(), &st));
+            EXPECT_EQ(bits & ~mask, st.st_mode & 07777) << "umask " << mask;
+        }
     }
 }
 

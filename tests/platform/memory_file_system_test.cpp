@@ -1,7 +1,7 @@
 // The in-memory file system against the disk: the same tree built in both
-// gives the same kinds, listings, resolved paths, read texts and failures;
-// then what only memory shows (walking "." and "..", folders, removal,
-// several threads at once).
+// gives the same kinds, listings, resolved paths, read texts, failures and
+// prepared folders; then what only memory shows (walking "." and "..",
+// folders, removal, several threads at once).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -112,6 +112,34 @@ TEST(MemoryFileSystem, WritesReplaceAndFailAsOnDisk) {
     ASSERT_LE(3u, paths.size());
     EXPECT_EQ((std::vector<std::string>{dir.path(), dir.file("Form1.java"), dir.file("Form2.java")}),
               std::vector<std::string>(paths.end() - 3, paths.end()));
+}
+
+TEST(MemoryFileSystem, PreparesFoldersAsTheDiskDoes) {
+    TempDir dir;
+    MemoryFileSystem memory(dir.path());
+    DiskFileSystem disk;
+    WriteFileBytes(dir.file("file"), "x");
+    memory.AddFile(dir.file("file"), "x");
+    fs::create_directory(dir.file("Out"));
+    memory.CreateFolders(dir.file("Out"));
+    struct Case {
+        std::string path;
+        std::string reason;
+        EntryKind after;
+    };
+    const Case cases[] = {
+        {"Out", "", EntryKind::Folder},
+        {"Out/new/deeper", "", EntryKind::Folder},
+        {"file", "it is not a folder", EntryKind::RegularFile},
+        {"file/out", "Not a directory", EntryKind::None},
+        {"file/out/deeper", "Not a directory", EntryKind::None},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.reason, disk.PrepareFolder(dir.file(c.path))) << c.path;
+        EXPECT_EQ(c.reason, memory.PrepareFolder(dir.file(c.path))) << c.path;
+        EXPECT_EQ(c.after, disk.KindOf(dir.file(c.path))) << c.path;
+        EXPECT_EQ(c.after, memory.KindOf(dir.file(c.path))) << c.path;
+    }
 }
 
 TEST(MemoryFileSystem, FoldersAndRemoval) {

@@ -338,7 +338,7 @@ const std::vector<Case>& Cases() {
              Scenario s;
              s.forms = {{"good.frm", GoodForm()}, {"second.frm", FormText("Second", ButtonBlock("Command1"))}};
              s.destinationIsFile = true;
-             s.failures = {{kFormBox, "Good.java"}, {kFormBox, "Second.java"}, {kRunBox, "makejava.bat"}};
+             s.failures = {{kRunBox, "cannot be used: it is not a folder"}};
              s.result = RunResult::Failed;
              return s;
          }},
@@ -348,8 +348,8 @@ const std::vector<Case>& Cases() {
              s.forms = {{"good.frm", GoodForm()}, {"second.frm", FormText("Second", ButtonBlock("Command1"))}};
              s.unwritableDestination = true;
              s.oldOutputs = {"Good"};
-             s.questions = 1;  // asked before the class cannot be written
-             s.failures = {{kFormBox, "Good.java"}, {kFormBox, "Second.java"}, {kRunBox, "makejava.bat"}};
+             s.questions = 0;  // the destination is refused before any form is read
+             s.failures = {{kRunBox, "cannot be used: Permission denied"}};
              s.result = RunResult::Failed;
              return s;
          }},
@@ -559,13 +559,16 @@ TEST_P(HostileInput, RunsAsExpectedAndLosesNothing) {
     const std::string out = s.destination + "/";
     std::set<std::string> replaced;
     if (s.result == RunResult::Complete) {
-        replaced = {out + "makejava.bat", out + "demo.htm"};
+        replaced = {out + "makejava.bat", out + "makejava.sh", out + "demo.htm"};
         std::string batch = "rem generated batch file\r\n", index;
+        std::string script = "#!/bin/sh\n# generated compile script\ncd \"$(dirname \"$0\")\" || exit 1\n";
         for (const auto& name : s.converted) {
             batch += "javac " + dest + "/" + name + ".java\r\n";
+            script += "javac -encoding UTF-8 " + name + ".java\n";
             index += "<a href=\"" + name + ".htm\">" + name + " </a><br>\r\n";
         }
         EXPECT_TRUE(test::SameText(batch + "\r\n", after.count(out + "makejava.bat") ? after.at(out + "makejava.bat") : ""));
+        EXPECT_TRUE(test::SameText(script, after.count(out + "makejava.sh") ? after.at(out + "makejava.sh") : ""));
         EXPECT_TRUE(test::SameText(index + "\r\n", after.count(out + "demo.htm") ? after.at(out + "demo.htm") : ""));
     }
     for (const auto& name : s.converted) {

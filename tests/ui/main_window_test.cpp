@@ -296,7 +296,7 @@ private slots:
         QCOMPARE(ReadBytes(OutputPath(out, "Form1.java")), QByteArray("kept\r\n"));
         QVERIFY(!QFile::exists(OutputPath(out, "makejava.bat")));
         QVERIFY(!QFile::exists(OutputPath(out, "demo.htm")));
-        QCOMPARE(window_->Controls().text1->text(), QStringLiteral("Form1.frm"));
+        QCOMPARE(window_->Controls().text1->text(), QStringLiteral("stopped"));
 
         // Yes goes on and overwrites.
         QTest::keyClick(window_.get(), Qt::Key_F5);
@@ -310,8 +310,9 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("status");
         QTest::newRow("missing project file") << "missing" << "Tarnwick" << "Starting";
-        QTest::newRow("missing form file") << "Missing,Form1" << "Visual Basic to java" << "complete";
-        QTest::newRow("missing destination folder") << "Form1,nodest" << "Visual Basic to java" << "Form1.frm";
+        QTest::newRow("missing form file") << "Missing,Form1" << "Visual Basic to java"
+                                           << "complete, 1 of 2 forms failed";
+        QTest::newRow("destination under a file") << "Form1,nodest" << "Tarnwick" << "Starting";
     }
 
     void failuresShowCriticalBoxes() {
@@ -323,7 +324,8 @@ private slots:
         if (project == QLatin1String("missing")) {
             c.infiles->setText(OutputPath(Dir(), "nothing.vbp"));
         } else if (project.contains(QLatin1String("nodest"))) {
-            c.outdir->setText(OutputPath(Dir(), "no such folder"));
+            WriteBytes(OutputPath(Dir(), "a file"), "x");
+            c.outdir->setText(OutputPath(Dir(), "a file/out"));
         } else {
             WriteBytes(c.infiles->text(), "Form=Missing.frm\r\nForm=Form1.frm\r\n");
         }
@@ -335,9 +337,10 @@ private slots:
         QVERIFY(!box.text.isEmpty());
         QCOMPARE(c.text1->text(), status);
         if (project.contains(QLatin1String("nodest"))) {
-            // the form's own failure, then the run's on makejava.bat
-            QCOMPARE(dialogs_->boxes.size(), std::size_t(2));
-            QCOMPARE(dialogs_->boxes[1].title, QStringLiteral("Tarnwick"));
+            // one box for the run; no form is read
+            QCOMPARE(dialogs_->boxes.size(), std::size_t(1));
+            QCOMPARE(box.text, QStringLiteral("the destination ") + c.outdir->text() +
+                                   QStringLiteral(" cannot be used: Not a directory"));
         } else if (project.contains(QLatin1String("Form1"))) {
             QCOMPARE(dialogs_->boxes.size(), std::size_t(1));
             QVERIFY(QFile::exists(OutputPath(OutputPath(Dir(), "out"), "Form1.java")));

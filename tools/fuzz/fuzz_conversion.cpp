@@ -90,7 +90,7 @@ std::string RunProject(const WorkFolder& work, const std::string& formPath, cons
     }
     if (host.messages.size() > 1) problems += "more than one message for one form; ";
 
-    std::set<std::string> expected = {"makejava.bat", "demo.htm"};
+    std::set<std::string> expected = {"makejava.bat", "makejava.sh", "demo.htm"};
     if (host.messages.empty()) {
         expected.insert(state.formName + ".java");
         expected.insert(state.formName + ".htm");

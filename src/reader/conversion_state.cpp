@@ -73,6 +73,7 @@ void ResetControlProperties(ConversionState& s) {
 }
 
 void ResetFormState(ConversionState& s) {
+    s.formBlockPhase = FormBlockPhase::Before;
     s.controlsFlushed = false;
     s.controlCount = 0;
     s.controlCapacity = 100;

@@ -24,6 +24,10 @@ struct ControlRecord {
     std::string javaClass;
 };
 
+// Where the reader stands against the form's own block: before its Begin
+// line, inside it, or after the "End" in the first column that closes it.
+enum class FormBlockPhase { Before, Inside, After };
+
 struct ConversionState {
     // The display of the machine the conversion runs on; set by the form
     // conversion and asked for twips per pixel at each use.
@@ -48,6 +52,7 @@ struct ConversionState {
     bool controlsFlushed = false;
     bool inFontGroup = false;   // between "BeginProperty Font" and its "EndProperty"
     bool formBlockEmitted = false;
+    FormBlockPhase formBlockPhase = FormBlockPhase::Before;
     double containerTop = 0;    // twips
     double containerLeft = 0;   // twips
     bool inMenu = false;

@@ -39,6 +39,7 @@ void StartControlBlock(ConversionState& s, const FormLine& line) {
     // An emission ends with the properties reset; only the form's first
     // block needs its own.
     const bool emitted = s.ctlType != "First";
+    if (s.formBlockPhase == FormBlockPhase::Before) s.formBlockPhase = FormBlockPhase::Inside;
     if (emitted) EmitControl(s);
     if (StartsWith(line.asRead, "   Begin ")) {
         s.containerTop = 0;
@@ -60,15 +61,38 @@ void StartControlBlock(ConversionState& s, const FormLine& line) {
     s.ctlName = std::string(TrimSpaces(text.substr(s2 + 1)));
 }
 
+bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
+
+constexpr std::string_view kProcedureModifiers[] = {"Private", "Public", "Friend", "Static"};
+
+// The text after the leading words Private, Public, Friend and Static, each
+// with the blanks or tabs that follow it.
+std::string_view AfterProcedureModifiers(std::string_view t) {
+    for (bool stripped = true; stripped;) {
+        stripped = false;
+        for (std::string_view word : kProcedureModifiers) {
+            if (t.size() > word.size() && StartsWith(t, word) && IsBlankOrTab(t[word.size()])) {
+                t.remove_prefix(word.size());
+                while (!t.empty() && IsBlankOrTab(t.front())) t.remove_prefix(1);
+                stripped = true;
+            }
+        }
+    }
+    return t;
+}
+
 }  // namespace
 
-bool IsSubLine(std::string_view t) {
-    if (StartsWith(t, "Sub ")) return true;
-    return Contains(t, "Sub ") && (Contains(t, "Private ") || Contains(t, "Public ") || Contains(t, "Friend "));
+bool IsSubLine(std::string_view t) { return StartsWith(AfterProcedureModifiers(t), "Sub "); }
+
+bool IsEndSubLine(std::string_view t) {
+    if (!StartsWith(t, "End Sub")) return false;
+    std::string_view rest = t.substr(7);
+    return rest.empty() || rest[0] == ' ' || rest[0] == '\t' || rest[0] == '\'' || rest[0] == ':';
 }
 
 std::string ProcedureName(std::string_view t) {
-    std::string_view rest = t.substr(t.find("Sub ") + 4);
+    std::string_view rest = AfterProcedureModifiers(t).substr(4);
     std::size_t paren = rest.find('(');
     if (paren == std::string_view::npos) return std::string(TrimSpaces(rest));
     return std::string(rest.substr(0, paren));
@@ -119,7 +143,7 @@ void ParseFormLine(ConversionState& s, std::string_view asRead) {
         s.vbCommentLines += "\r\n    // ";
         AppendCommentSafe(s.vbCommentLines, line.indented);
     }
-    if (maySub && Contains(line.trimmed, "End Sub")) {
+    if (maySub && IsEndSubLine(line.trimmed)) {
         EmitEventProcedure(s);
         return;
     }
@@ -129,11 +153,15 @@ void ParseFormLine(ConversionState& s, std::string_view asRead) {
     }
     if (mayTranslate) TranslateStatements(s, line);
 
+    // Only the form's own block holds properties and control blocks; what
+    // follows the "End" that closes it is code, whatever it looks like.
+    if (s.formBlockPhase == FormBlockPhase::After) return;
     std::size_t equals = line.trimmed.find('=');
-    if (equals != std::string_view::npos && !s.inCodeSection) {
+    if (equals != std::string_view::npos && s.formBlockPhase == FormBlockPhase::Inside && !s.inCodeSection) {
         ApplyProperty(s, TrimSpaces(line.trimmed.substr(0, equals)), TrimSpaces(line.trimmed.substr(equals + 1)));
     }
     if (mayBegin && IsBeginLine(line)) StartControlBlock(s, line);
+    if (line.trimmed == "End" && StartsWith(asRead, "End")) s.formBlockPhase = FormBlockPhase::After;
 }
 
 }  // namespace tarnwick

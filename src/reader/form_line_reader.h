@@ -11,11 +11,16 @@ namespace tarnwick {
 
 void ParseFormLine(ConversionState& state, std::string_view line);
 
-// A line that starts a procedure: begins with "Sub ", or holds "Sub " with
-// "Private ", "Public " or "Friend ".
+// A line that starts a procedure: after any of the words Private, Public,
+// Friend and Static (each followed by blanks or tabs) it begins with "Sub ".
 bool IsSubLine(std::string_view trimmedLine);
 
-// The procedure name of a Sub line.
+// A line that ends a procedure: "End Sub" at its start, followed by nothing,
+// a blank, a tab, "'" or ":".
+bool IsEndSubLine(std::string_view trimmedLine);
+
+// The procedure name of a Sub line: the text after its "Sub " up to the
+// first "(" (the whole rest, trimmed, when there is none).
 std::string ProcedureName(std::string_view trimmedLine);
 
 // A VB line made safe inside a Java comment: a run of backslashes of odd

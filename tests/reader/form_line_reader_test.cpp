@@ -163,11 +163,60 @@ INSTANTIATE_TEST_SUITE_P(
                       SubCase{"Friend Sub Refresh(ByVal n As Integer)", true, "Refresh"},
                       SubCase{"Sub Main", true, "Main"},
                       SubCase{"Public Sub   Spaced  ", true, "Spaced"},
+                      SubCase{"Private   Static\t Sub Tick2()", true, "Tick2"},
+                      SubCase{"Static Private Sub Both()", true, "Both"},
+                      SubCase{"Public\tSub Tabbed(a)", true, "Tabbed"},
+                      SubCase{"Private Sub Sub_Click() ' Sub (x)", true, "Sub_Click"},
                       SubCase{"Private Function Total() As Long", false, ""},
                       SubCase{"Public Function Total()", false, ""},
                       SubCase{"Public Subtotal As Long", false, ""},
                       SubCase{"Dim Subtotal As Long", false, ""},
-                      SubCase{"Option Explicit", false, ""}));
+                      SubCase{"Option Explicit", false, ""},
+                      // The words only where a statement starts.
+                      SubCase{"Private Declare Sub Sleep Lib \"kernel32\" (ByVal ms As Long)", false, ""},
+                      SubCase{"'Private Sub Old()", false, ""},
+                      SubCase{"' Sub Old()", false, ""},
+                      SubCase{"& \" look at Private Sub Form_Load()\"", false, ""},
+                      SubCase{"s = \"Sub Load()\" + vbNewLine + \"End Sub\"", false, ""},
+                      SubCase{"PrivateSub X()", false, ""},
+                      SubCase{"Private Static", false, ""},
+                      SubCase{"Private Subtle()", false, ""}));
+
+// Which lines end a procedure: after a Sub line, the handler is written at
+// an "End Sub" line and at no other.
+TEST(ProcedureEnd, OnlyEndSubAtTheStatementStartEndsTheProcedure) {
+    struct Case {
+        const char* line;
+        bool ends;
+    };
+    for (const Case& c : {Case{"End Sub", true}, Case{"   End Sub   ", true}, Case{"End Sub ' done", true},
+                          Case{"End Sub\t' done", true}, Case{"End Sub'x", true}, Case{"End Sub: x = 1", true},
+                          Case{"End Subroutine", false}, Case{"End Sub_", false}, Case{"'End Sub", false},
+                          Case{"x = \"End Sub\"", false}, Case{"MsgBox \"End Sub\"", false},
+                          Case{"Exit Sub", false}, Case{"End Function", false}, Case{"End", false}}) {
+        ConversionState s;
+        StartForm(s);
+        Feed(s, {"Begin VB.Form Form1", "End", "Private Sub Form_Load()"});
+        ParseFormLine(s, c.line);
+        EXPECT_EQ(c.ends, s.methodsCode.find("public void Form_Load()") != std::string::npos) << c.line;
+    }
+}
+
+// A commented-out procedure, a declared one and procedure words in texts
+// neither start nor end a procedure: the one real procedure is written once,
+// with every line of its body among its comments.
+TEST(ProcedureEnd, HiddenProcedureWordsLeaveTheRealProcedureWhole) {
+    ConversionState s;
+    StartForm(s);
+    Feed(s, {"Begin VB.Form Form1", "End", "Private Declare Sub Sleep Lib \"kernel32\" (ByVal ms As Long)",
+             "'Private Sub Old()", "'End Sub", "Private Sub Form_Load()", "    s = \"Sub Load()\" + vbNewLine + _",
+             "        \"End Sub\" & \" look at Private Sub Form_Click()\"", "    ' End Sub", "End Sub"});
+    EXPECT_EQ("Form_Load", s.subName);
+    std::size_t first = s.methodsCode.find("public void ");
+    ASSERT_NE(std::string::npos, first) << s.methodsCode;
+    EXPECT_EQ(std::string::npos, s.methodsCode.find("public void ", first + 1)) << s.methodsCode;
+    EXPECT_NE(std::string::npos, s.methodsCode.find("public void Form_Load()")) << s.methodsCode;
+}
 
 TEST(ProcedureLine, APublicSubBetweenProceduresStartsANewProcedure) {
     ConversionState s;
@@ -233,6 +282,35 @@ TEST(CodeSection, CodeLinesDoNotReachThePropertyTable) {
         EXPECT_NO_THROW(ParseFormLine(s, line)) << line;
     }
     EXPECT_EQ(before, ControlSnapshot(s));
+}
+
+// After the "End" that closes the form's block nothing is a property line or
+// a Begin line, also before the first procedure; before the form's Begin
+// line nothing is a property line either.
+TEST(FormBlock, OnlyLinesInsideTheFormsBlockAreProperties) {
+    ConversionState s;
+    StartForm(s);
+    Feed(s, {"VERSION 5.00", "Caption = x", "Begin VB.Form Form1", "   Caption = \"Main\"",
+             "   Begin VB.CommandButton Command1", "      Left = 1200", "   End", "End"});
+    const std::string before = ControlSnapshot(s);
+    for (const char* line : {"Attribute VB_Name = \"Form1\"", "Private Function Centre()",
+                             "    Left = (Screen.Width - Width) / 2", "    Caption = s", "Width = wide",
+                             "End Function", "Begin VB.Label Label1", "End", "Height = 10"}) {
+        EXPECT_NO_THROW(ParseFormLine(s, line)) << line;
+    }
+    EXPECT_EQ(before, ControlSnapshot(s));
+    EXPECT_FALSE(s.inCodeSection);
+    EXPECT_EQ("Form1", s.formName);
+    EXPECT_EQ(1, s.controlCount);  // the button is still pending, no label was begun
+}
+
+TEST(FormBlock, AnIndentedOrLongerEndDoesNotCloseIt) {
+    for (const char* line : {"   End", "End If", "EndProperty", "\tEnd"}) {
+        ConversionState s;
+        StartForm(s);
+        Feed(s, {"Begin VB.Form Form1", line, "   Caption = \"Main\""});
+        EXPECT_EQ("Main", s.ctlCaption) << line;
+    }
 }
 
 TEST(ControlBlock, AFailingPropertyLineFails) {

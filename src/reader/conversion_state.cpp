@@ -73,6 +73,17 @@ void ResetControlProperties(ConversionState& s) {
 }
 
 void ResetFormState(ConversionState& s) {
+    // Nothing of an earlier form may reach this one: the current control's
+    // fields, those that no Begin line resets included, start afresh too.
+    ResetControlProperties(s);
+    s.ctlColumns = s.ctlRows = 0;
+    s.ctlName.clear();
+    s.javaClass.clear();
+    s.eventSuffix.clear();
+    s.dispatchArgs.clear();
+    s.handlerParams.clear();
+    s.eventArgs.clear();
+    s.currentLine = FormLine{};
     s.formBlockPhase = FormBlockPhase::Before;
     s.controlsFlushed = false;
     s.controlCount = 0;

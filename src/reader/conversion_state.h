@@ -124,8 +124,9 @@ void AddControl(ConversionState& state);
 // Gives the current control's properties their defaults.
 void ResetControlProperties(ConversionState& state);
 
-// Sets every per-form field to its initial value (formName and formMoveCode
-// included) and gives the form an empty table of 100 rows.
+// Sets every per-form field to its initial value (formName, formMoveCode and
+// every field of the current control included) and gives the form an empty
+// table of 100 rows, so a form converts the same whatever came before it.
 void ResetFormState(ConversionState& state);
 
 // Twips per pixel of the state's display.

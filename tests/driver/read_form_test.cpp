@@ -3,7 +3,9 @@
 // on a missing form block, the menu bar lines, and code that must not fail.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/disk_file_system.h"
 #include "driver/class_template.h"
@@ -166,6 +168,41 @@ TEST_F(ReadFormTest, AFailingValueInAControlBlockFailsTheForm) {
     EXPECT_NE("", FailureOf(CrLfLines({"Begin VB.Form Form1", "   Begin VB.CommandButton Command1",
                                        "      Height = tall", "   End", "End"})));
     EXPECT_NE("", FailureOf(CrLfLines({"Begin VB.Form Form1", "   Caption = x", "End"})));
+}
+
+// The class text of a form file read into the state as it stands.
+std::string ClassAfter(ConversionState& s, const std::string& formPath, const Display& display) {
+    s.optApplet = false;
+    s.optTranslateCode = true;
+    s.optEmbedVbCode = true;
+    ReadForm(s, formPath, display, DiskFileSystem());
+    return ClassFileText(s, test::kDate, test::kTime);
+}
+
+// Every form of the fixtures converts to the same class after any other.
+TEST_F(ReadFormTest, AFormConvertsTheSameAloneOrAfterAnother) {
+    std::vector<std::string> forms;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(test::TestDataPath("fixtures"))) {
+        if (entry.path().extension() == ".frm") forms.push_back(entry.path().string());
+    }
+    // A text box without Width or Height after one with them.
+    const std::string wide = dir.file("Wide.frm"), bare = dir.file("Bare.frm");
+    WriteFileBytes(wide, CrLfLines({"Begin VB.Form Wide", "   Begin VB.TextBox Text1", "      Height = 1000",
+                                    "      Width = 2300", "      MultiLine = -1", "   End", "End"}));
+    WriteFileBytes(bare, CrLfLines({"Begin VB.Form Bare", "   Begin VB.TextBox Text1", "      MultiLine = -1",
+                                    "   End", "End"}));
+    forms.push_back(wide);
+    forms.push_back(bare);
+    ASSERT_GT(forms.size(), 10u);
+    for (const std::string& form : forms) {
+        ConversionState alone;
+        const std::string expected = ClassAfter(alone, form, display);
+        for (const std::string& earlier : forms) {
+            ConversionState s;
+            ClassAfter(s, earlier, display);
+            EXPECT_TRUE(test::SameText(expected, ClassAfter(s, form, display))) << form << " after " << earlier;
+        }
+    }
 }
 
 TEST_F(ReadFormTest, AMissingFileFailsNamingIt) {

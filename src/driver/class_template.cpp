@@ -112,6 +112,12 @@ void WritePlacingMethods(ClassText& t, const Variant& v) {
     t.Line();
 }
 
+void WriteArraysAndMenuBar(ClassText& t, const ConversionState& s) {
+    t.BufferIfNotEmpty(s.arrayAllocs);
+    t.BufferIfNotEmpty(s.arrayElementInits);
+    t.BufferIfNotEmpty(s.menuCode);
+}
+
 void WriteSetupMethod(ClassText& t, const Variant& v) {
     const ConversionState& s = v.s;
     if (v.applet()) {
@@ -128,6 +134,9 @@ void WriteSetupMethod(ClassText& t, const Variant& v) {
     t.Line("    Dimension d = Toolkit.getDefaultToolkit().getScreenSize();");
     t.Line("    d_x = (float)(d.width) / " + FormatSingle(s.designScreenWidth) + ";");
     t.Line("    d_y = (float)(d.height)/ " + FormatSingle(s.designScreenHeight) + ";");
+    // The application sets its menu bar before it sizes itself and places
+    // its components, so that insets() already counts the menu bar.
+    if (!v.applet()) WriteArraysAndMenuBar(t, s);
     t.BufferIfNotEmpty(s.formSetupCode);
     if (v.paints()) {
         t.Line("      if (doubleBuffer){");
@@ -136,10 +145,11 @@ void WriteSetupMethod(ClassText& t, const Variant& v) {
         t.Line("          gBuf = buf.getGraphics();");
         t.Line("      } // end if doubleBuffer");
     }
-    t.BufferIfNotEmpty(s.arrayAllocs);
-    t.BufferIfNotEmpty(s.arrayElementInits);
+    if (v.applet()) {
+        t.BufferIfNotEmpty(s.arrayAllocs);
+        t.BufferIfNotEmpty(s.arrayElementInits);
+    }
     t.BufferIfNotEmpty(s.layoutCode);
-    if (!v.applet()) t.BufferIfNotEmpty(s.menuCode);
     t.BufferIfNotEmpty(s.fontCode);
     t.BufferIfNotEmpty(s.foreColorCode);
     t.BufferIfNotEmpty(s.backColorCode);

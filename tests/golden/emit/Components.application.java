@@ -62,10 +62,6 @@ public class frmComponents extends Frame  {
     Dimension d = Toolkit.getDefaultToolkit().getScreenSize();
     d_x = (float)(d.width) / 1024;
     d_y = (float)(d.height)/ 768;
-    resize (insets().left + insets().right + (int)(400 * d_x),  insets().top + insets().bottom  + (int)(300 * d_y) );
-    setForeground( new Color (0, 0, 0));
-    setBackground( new Color (255, 255, 255));
-
     Command1 = new Button[2];
     Command10 = new Button[2];
     txtCell = new TextField[2];
@@ -78,6 +74,10 @@ public class frmComponents extends Frame  {
     txtCell[1] = new TextField( "", 7);
     optSize[1] = new Checkbox( "Small", group, false);
     optSize[3] = new Checkbox( "Large", group, false);
+
+    resize (insets().left + insets().right + (int)(400 * d_x),  insets().top + insets().bottom  + (int)(300 * d_y) );
+    setForeground( new Color (0, 0, 0));
+    setBackground( new Color (255, 255, 255));
 
     addPosition( cmdOK , 304,8,81,25);
     addPosition( Command1[0] , 8,8,33,25);

@@ -59,9 +59,6 @@ MenuBar topMenu = new MenuBar();
     Dimension d = Toolkit.getDefaultToolkit().getScreenSize();
     d_x = (float)(d.width) / 1024;
     d_y = (float)(d.height)/ 768;
-    resize (insets().left + insets().right + (int)(240 * d_x),  insets().top + insets().bottom  + (int)(160 * d_y) );
-    setBackground( new Color ( 192,192,192 ));
-
     mnuRecent = new MenuItem[3];
     mnuWindow = new Menu[2];
 
@@ -70,8 +67,6 @@ MenuBar topMenu = new MenuBar();
     mnuRecent[2] = new MenuItem( "Recent &3");
     mnuWindow[0] = new Menu( "&Window");
     mnuWindow[1] = new Menu( "&Help");
-
-    addPosition( txtBody , 8,8,225,129);
 
     topMenu.add(mnuFile);
     mnuFile.add(mnuFileOpen);
@@ -90,6 +85,11 @@ MenuBar topMenu = new MenuBar();
     topMenu.add(mnuWindow[1]);
     mnuWindow[1].add(mnuWinAbout);
 setMenuBar(topMenu);
+
+    resize (insets().left + insets().right + (int)(240 * d_x),  insets().top + insets().bottom  + (int)(160 * d_y) );
+    setBackground( new Color ( 192,192,192 ));
+
+    addPosition( txtBody , 8,8,225,129);
 
     txtBody.setFont( new Font ( "Courier", Font.PLAIN, 9));
 

@@ -49,9 +49,6 @@ public class ArraysForm extends Frame  {
     Dimension d = Toolkit.getDefaultToolkit().getScreenSize();
     d_x = (float)(d.width) / 1024;
     d_y = (float)(d.height)/ 768;
-    resize (insets().left + insets().right + (int)(300 * d_x),  insets().top + insets().bottom  + (int)(200 * d_y) );
-    setBackground( new Color ( 192,192,192 ));
-
     Option1 = new Checkbox[3];
     Command1 = new Button[3];
     Check2 = new Checkbox[3];
@@ -67,6 +64,9 @@ public class ArraysForm extends Frame  {
     Command1[2] = new Button( "Three");
     Command10[0] = new Button( "Ten");
     Command10[1] = new Button( "Eleven");
+
+    resize (insets().left + insets().right + (int)(300 * d_x),  insets().top + insets().bottom  + (int)(200 * d_y) );
+    setBackground( new Color ( 192,192,192 ));
 
     addPosition( Option1[0] , 8,8,81,17);
     addPosition( Option1[1] , 8,28,81,17);

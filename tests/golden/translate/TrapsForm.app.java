@@ -73,21 +73,10 @@ MenuBar topMenu = new MenuBar();
     Dimension d = Toolkit.getDefaultToolkit().getScreenSize();
     d_x = (float)(d.width) / 1024;
     d_y = (float)(d.height)/ 768;
-    resize (insets().left + insets().right + (int)(240 * d_x),  insets().top + insets().bottom  + (int)(160 * d_y) );
-    setBackground( new Color ( 192,192,192 ));
-
-      if (doubleBuffer){
-          Dimension dd = size();
-          buf = createImage(dd.width, dd.height);
-          gBuf = buf.getGraphics();
-      } // end if doubleBuffer
     mnuRecent = new MenuItem[3];
 
     mnuRecent[1] = new MenuItem( "One");
     mnuRecent[2] = new MenuItem( "Two");
-
-    addPosition( Command1 , 8,8,81,25);
-    addPosition( MyCommand1 , 96,8,81,25);
 
     topMenu.add(mnuFile);
     mnuFile.add(mnuFileOpen);
@@ -96,6 +85,17 @@ MenuBar topMenu = new MenuBar();
     topMenu.add(mnuHelp);
     mnuHelp.add(mnuAbout);
 setMenuBar(topMenu);
+
+    resize (insets().left + insets().right + (int)(240 * d_x),  insets().top + insets().bottom  + (int)(160 * d_y) );
+    setBackground( new Color ( 192,192,192 ));
+
+      if (doubleBuffer){
+          Dimension dd = size();
+          buf = createImage(dd.width, dd.height);
+          gBuf = buf.getGraphics();
+      } // end if doubleBuffer
+    addPosition( Command1 , 8,8,81,25);
+    addPosition( MyCommand1 , 96,8,81,25);
 
     Command1.setFont( new Font ( "Dialog", Font.PLAIN, 8));
     MyCommand1.setFont( new Font ( "Dialog", Font.PLAIN, 8));

@@ -10,6 +10,7 @@
 #include "platform/host.h"
 #include "reader/conversion_failure.h"
 #include "reader/form_line_reader.h"
+#include "reader/names.h"
 #include "reader/numbers.h"
 #include "reader/property_interpretation.h"
 #include "translate/control_arrays.h"
@@ -17,23 +18,6 @@
 namespace tarnwick {
 
 namespace {
-
-constexpr std::size_t kLongestFormName = 200;
-
-bool IsNameLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c > 127; }
-
-// A form name becomes a file name and a word of makejava.bat: only a VB
-// identifier is accepted.
-void RequireSafeFormName(const std::string& name) {
-    bool ok = !name.empty() && name.size() <= kLongestFormName && IsNameLetter(name[0]);
-    for (unsigned char c : name) {
-        ok = ok && (IsNameLetter(c) || (c >= '0' && c <= '9') || c == '_');
-    }
-    if (!ok) {
-        throw ConversionFailure("the form name " + QuoteForMessage(name) +
-                                " cannot be used as a class and file name");
-    }
-}
 
 void AddMenuBar(ConversionState& s) {
     if (s.menuCode.empty()) return;
@@ -63,7 +47,7 @@ void ReadForm(ConversionState& s, const std::string& formPath, const Display& di
     ForEachTextLine(text, [&](std::string_view line) { ParseFormLine(s, line); });
     if (!s.controlsFlushed) EmitControl(s);
     if (!s.formBlockEmitted) throw ConversionFailure("no form block in " + formPath);
-    RequireSafeFormName(s.formName);
+    RequireFormName(s.formName);
     AddMenuBar(s);
     EmitControlArrays(s);
 }

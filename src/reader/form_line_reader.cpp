@@ -5,6 +5,7 @@
 #include "emit/emit_control.h"
 #include "reader/conversion_failure.h"
 #include "reader/form_line.h"
+#include "reader/names.h"
 #include "reader/property_interpretation.h"
 #include "reader/text.h"
 #include "translate/event_procedure.h"
@@ -59,6 +60,12 @@ void StartControlBlock(ConversionState& s, const FormLine& line) {
     s.ctlType = std::string(TrimSpaces(typeText));
     if (s.ctlType == "Menu" && s.inMenu) s.ctlType = "MenuItem";
     s.ctlName = std::string(TrimSpaces(text.substr(s2 + 1)));
+    // The form's own name has the stricter rule of a file name.
+    if (s.ctlType == "Form") {
+        RequireFormName(s.ctlName);
+    } else {
+        RequireName("control", s.ctlName);
+    }
 }
 
 bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
@@ -150,6 +157,7 @@ void ParseFormLine(ConversionState& s, std::string_view asRead) {
     if (subLine) {
         s.vbCommentLines.clear();
         s.subName = ProcedureName(line.trimmed);
+        RequireName("procedure", TrimSpaces(s.subName));
     }
     if (mayTranslate) TranslateStatements(s, line);
 

@@ -51,6 +51,19 @@ std::optional<double> ParseDecimal(std::string_view text) {
     return value;
 }
 
+std::string_view LeadingDecimal(std::string_view text) {
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t digitsStart = i;
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    if (i == digitsStart) return {};
+    if (i + 1 < text.size() && text[i] == '.' && IsDigit(text[i + 1])) {
+        i += 2;
+        while (i < text.size() && IsDigit(text[i])) ++i;
+    }
+    return text.substr(0, i);
+}
+
 double RequireDecimal(std::string_view name, std::string_view text) {
     auto value = ParseDecimal(text);
     if (!value) {

@@ -12,6 +12,10 @@ namespace tarnwick {
 // Anything else (blanks, exponents, "5.", ".5") is not a number.
 std::optional<double> ParseDecimal(std::string_view text);
 
+// The decimal number that text begins with (optional sign, digits,
+// optionally "." and digits), empty when text does not begin with one.
+std::string_view LeadingDecimal(std::string_view text);
+
 // Like ParseDecimal, but a failure naming the property when text is not a number.
 double RequireDecimal(std::string_view name, std::string_view text);
 

@@ -3,6 +3,7 @@
 #include "reader/property_interpretation.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "reader/conversion_failure.h"
@@ -143,14 +144,34 @@ bool ApplyColour(ConversionState& s, std::string_view name, std::string_view val
     return field != nullptr;
 }
 
-bool ApplyCopiedValue(ConversionState& s, std::string_view name, std::string_view value) {
+// A value written into the class as a number: the number it begins with
+// (the designer's comment after it dropped).
+std::string_view LeadingNumber(std::string_view name, std::string_view value) {
+    std::string_view number = LeadingDecimal(value);
+    if (number.empty()) {
+        throw ConversionFailure("the value of " + std::string(name) + " is not a number: " + CutForMessage(value));
+    }
+    return number;
+}
+
+// The Index as the whole number it rounds to; it becomes part of names.
+std::string WholeIndex(std::string_view value) {
+    std::optional<double> number = ParseDecimal(value);
+    double rounded = number ? std::nearbyint(*number) : 0;
+    if (!number || rounded < -32768.0 || rounded > 32767.0) {
+        throw ConversionFailure("Index " + QuoteForMessage(value) + " is not a number from -32768 to 32767");
+    }
+    return FormatWhole(static_cast<long long>(rounded));
+}
+
+bool ApplyNumber(ConversionState& s, std::string_view name, std::string_view value) {
     std::string* field = name == "Max"           ? &s.ctlMax
                          : name == "Min"         ? &s.ctlMin
                          : name == "Value"       ? &s.ctlValue
                          : name == "LargeChange" ? &s.ctlLargeChange
                          : name == "Interval"    ? &s.ctlInterval
                                                  : nullptr;
-    if (field) *field = std::string(value);
+    if (field) *field = LeadingNumber(name, value);
     return field != nullptr;
 }
 
@@ -166,11 +187,13 @@ void ApplyText(ConversionState& s, std::string_view name, std::string_view value
 
 }  // namespace
 
-std::string QuoteForMessage(std::string_view text) {
+std::string CutForMessage(std::string_view text) {
     constexpr std::size_t kLimit = 80;
-    if (text.size() <= kLimit) return "\"" + std::string(text) + "\"";
-    return "\"" + std::string(text.substr(0, kLimit)) + "...\"";
+    if (text.size() <= kLimit) return std::string(text);
+    return std::string(text.substr(0, kLimit)) + "...";
 }
+
+std::string QuoteForMessage(std::string_view text) { return "\"" + CutForMessage(text) + "\""; }
 
 std::string ColourText(std::string_view value) {
     std::uint32_t number = ColourNumber(value);
@@ -195,7 +218,7 @@ void ApplyProperty(ConversionState& s, std::string_view rawName, std::string_vie
     std::string_view name = TableName(s, rawName);
     if (IsSizeName(s, name)) {
         ApplySize(s, name, value);
-    } else if (ApplyFont(s, name, value) || ApplyColour(s, name, value) || ApplyCopiedValue(s, name, value)) {
+    } else if (ApplyFont(s, name, value) || ApplyColour(s, name, value) || ApplyNumber(s, name, value)) {
     } else if (name == "Shape") {
         if (const char* word = ShapeWord(value)) s.ctlShape = word;
     } else if (name == "Text") {
@@ -209,7 +232,7 @@ void ApplyProperty(ConversionState& s, std::string_view rawName, std::string_vie
     } else if (name == "Alignment") {
         s.ctlAlignment = std::string(value.substr(0, 1));
     } else if (name == "Index") {
-        s.ctlIndex = std::string(value);
+        s.ctlIndex = WholeIndex(value);
         s.ctlIsArray = true;
     }
 }

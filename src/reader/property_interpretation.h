@@ -21,4 +21,7 @@ std::string JavaFontFamily(std::string_view vbFontName);
 // A text that a failure message quotes, cut short when it is long.
 std::string QuoteForMessage(std::string_view text);
 
+// The same without the quotes.
+std::string CutForMessage(std::string_view text);
+
 }  // namespace tarnwick

@@ -4,8 +4,12 @@
 // cannot be cut (no "." before the first "=", or ".AddItem" in other
 // capitals) translates nothing: the translations run on every line, also when
 // the user did not ask for translated code, so they must never stop a form.
+// Nor may the copied text reach beyond its statement: a line whose object
+// name is no name, or whose copied text would not stay inside the Java
+// statement, translates nothing either.
 #include "translate/statement_translation.h"
 
+#include "reader/names.h"
 #include "reader/text.h"
 
 namespace tarnwick {
@@ -30,19 +34,56 @@ bool CutAssignment(std::string_view indented, AssignmentCut& cut) {
     return true;
 }
 
+// The literal that starts at text[i] (a double or single quote) read as Java
+// reads it, a backslash escaping the next character; the position after its
+// closing quote, or npos when it does not close.
+std::size_t AfterJavaLiteral(std::string_view text, std::size_t i) {
+    const char quote = text[i];
+    for (++i; i < text.size(); ++i) {
+        if (text[i] == '\\') {
+            ++i;
+        } else if (text[i] == quote) {
+            return i + 1;
+        }
+    }
+    return std::string_view::npos;
+}
+
 }  // namespace
+
+bool StaysInStatement(std::string_view copied) {
+    if (copied.find_first_of(";{}") != std::string_view::npos || Contains(copied, "\\u")) return false;
+    int depth = 0;
+    for (std::size_t i = 0; i < copied.size();) {
+        const char c = copied[i];
+        if (c == '"' || c == '\'') {
+            i = AfterJavaLiteral(copied, i);
+            if (i == std::string_view::npos) return false;
+            continue;
+        }
+        if (c == '/' && i + 1 < copied.size() && (copied[i + 1] == '/' || copied[i + 1] == '*')) return false;
+        if (c == '(') ++depth;
+        if (c == ')' && --depth < 0) return false;
+        ++i;
+    }
+    return depth == 0;
+}
 
 void TranslateTextAssignment(ConversionState& state, const FormLine& line) {
     if (!Contains(line.squeezed, ".TEXT=")) return;
     AssignmentCut cut;
-    if (!CutAssignment(line.indented, cut)) return;
+    if (!CutAssignment(line.indented, cut) || !IsName(TrimSpaces(cut.target)) || !StaysInStatement(cut.rightSide)) {
+        return;
+    }
     AppendAll(state.translatedCode, kCrLf, cut.target, ".setText(", cut.rightSide, ");");
 }
 
 void TranslateCaptionAssignment(ConversionState& state, const FormLine& line) {
     if (!Contains(line.squeezed, ".CAPTION=")) return;
     AssignmentCut cut;
-    if (!CutAssignment(line.indented, cut)) return;
+    if (!CutAssignment(line.indented, cut) || !IsName(TrimSpaces(cut.target)) || !StaysInStatement(cut.rightSide)) {
+        return;
+    }
     // Labels (and frame captions) are AWT Labels, set with setText; buttons
     // and check boxes take setLabel.
     const bool isLabel = state.labelMembers.ContainsLabel(state.fieldDecls, TrimSpaces(cut.target));
@@ -56,8 +97,10 @@ void TranslateAddItem(ConversionState& state, const FormLine& line) {
     std::size_t at = line.indented.find(kAddItem);
     if (at == std::string::npos) return;
     const std::string_view indented = line.indented;
-    AppendAll(state.translatedCode, kCrLf, indented.substr(0, at), ".addItem(", indented.substr(at + kAddItem.size()),
-              ");");
+    const std::string_view target = indented.substr(0, at);
+    const std::string_view arguments = indented.substr(at + kAddItem.size());
+    if (!IsName(TrimSpaces(target)) || !StaysInStatement(arguments)) return;
+    AppendAll(state.translatedCode, kCrLf, target, ".addItem(", arguments, ");");
 }
 
 void TranslateShow(ConversionState& state, const FormLine& line) {
@@ -66,6 +109,7 @@ void TranslateShow(ConversionState& state, const FormLine& line) {
     // The position counts characters of the squeezed copy, so blanks before
     // the dot cut the name short; the name is taken from the trimmed line.
     const std::string_view name = TrimSpaces(line.trimmed.substr(0, at));
+    if (!IsName(name)) return;
     const std::string& q = state.quote;
     std::string& code = state.translatedCode;
     if (state.optApplet) {

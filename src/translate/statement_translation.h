@@ -13,6 +13,11 @@ void TranslateCaptionAssignment(ConversionState& state, const FormLine& line);
 void TranslateAddItem(ConversionState& state, const FormLine& line);
 void TranslateShow(ConversionState& state, const FormLine& line);
 
+// Whether VB text copied into a Java statement stays inside it: read as Java
+// reads it, every string and char literal closes and the parentheses outside
+// them balance; no comment starts, and no ";", "{", "}" or "\u" anywhere.
+bool StaysInStatement(std::string_view copied);
+
 // The four translations in their order, each applied independently.
 void TranslateStatements(ConversionState& state, const FormLine& line);
 

@@ -104,11 +104,11 @@ TEST_F(ReadFormTest, AFileWithoutAFormBlockFails) {
          {std::string(), CrLfLines({"VERSION 5.00", "Attribute VB_Name = \"Module1\"", "Option Explicit"}),
           CrLfLines({"VERSION 5.00", "Begin VB.MDIForm MDIForm1 ", "   Caption = \"Frame\"",
                      "   ClientHeight = 3195", "End", "Attribute VB_Name = \"MDIForm1\""}),
-          // A bad name in an MDI form still gets this failure, not the name's.
-          CrLfLines({"Begin VB.MDIForm a&b", "End"}),
           CrLfLines({"Option Explicit", "Private Sub Main()", "End Sub"})}) {
         EXPECT_EQ("no form block in " + path, FailureOf(text)) << text;
     }
+    // The name on a Begin line is checked first, whatever the block.
+    EXPECT_EQ("the control name \"a&b\" is not a name", FailureOf(CrLfLines({"Begin VB.MDIForm a&b", "End"})));
 }
 
 TEST_F(ReadFormTest, OnlyAVbIdentifierOfAtMost200BytesIsAFormName) {

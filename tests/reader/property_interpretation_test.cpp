@@ -180,13 +180,27 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"Text", "\"Form1.frx\":0000", &ConversionState::ctlCaption, "Form1 suggest cut & paste text"},
         TextCase{"Text", "\"frmMain.frx\":01A4", &ConversionState::ctlCaption, "frmMain suggest cut & paste text"},
         TextCase{"PasswordChar", "\"*\"", &ConversionState::ctlPasswordChar, "*"},
-        TextCase{"Value", "1  'Checked", &ConversionState::ctlValue, "1  'Checked"},
-        TextCase{"Max", "100", &ConversionState::ctlMax, "100"},
-        TextCase{"Min", "-5", &ConversionState::ctlMin, "-5"},
-        TextCase{"LargeChange", "10", &ConversionState::ctlLargeChange, "10"},
-        TextCase{"Interval", "500", &ConversionState::ctlInterval, "500"},
-        TextCase{"Alignment", "2  'Center", &ConversionState::ctlAlignment, "2"},
-        TextCase{"Index", "3", &ConversionState::ctlIndex, "3"}));
+        TextCase{"Alignment", "2  'Center", &ConversionState::ctlAlignment, "2"}));
+
+// Scroll bar and timer values are the number they begin with; the Index is
+// the whole number it rounds to.
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, TextProperty,
+    ::testing::Values(TextCase{"Value", "1  'Checked", &ConversionState::ctlValue, "1"},
+                      TextCase{"Value", "-1  'True", &ConversionState::ctlValue, "-1"},
+                      TextCase{"Max", "100", &ConversionState::ctlMax, "100"},
+                      TextCase{"Min", "-5", &ConversionState::ctlMin, "-5"},
+                      TextCase{"Min", "+5", &ConversionState::ctlMin, "+5"},
+                      TextCase{"LargeChange", "10.25x", &ConversionState::ctlLargeChange, "10.25"},
+                      TextCase{"Interval", "500", &ConversionState::ctlInterval, "500"},
+                      TextCase{"Interval", "5.", &ConversionState::ctlInterval, "5"},
+                      TextCase{"Interval", "5); new java.io.File(\"victim.txt\").delete(); Timer1.sleep(1",
+                               &ConversionState::ctlInterval, "5"},
+                      TextCase{"Index", "3", &ConversionState::ctlIndex, "3"},
+                      TextCase{"Index", "007", &ConversionState::ctlIndex, "7"},
+                      TextCase{"Index", "-2.5", &ConversionState::ctlIndex, "-2"},
+                      TextCase{"Index", "32767.4", &ConversionState::ctlIndex, "32767"},
+                      TextCase{"Index", "-32768", &ConversionState::ctlIndex, "-32768"}));
 
 TEST(ShapeProperty, AValueWithoutAKnownNameChangesNothing) {
     ConversionState s = Block("Shape");
@@ -319,10 +333,27 @@ INSTANTIATE_TEST_SUITE_P(
                       FailCase{"Caption", "s"}, FailCase{"Caption", ""}, FailCase{"Text", "t"},
                       FailCase{"PasswordChar", "*"}, FailCase{"name", "x"}, FailCase{"FontName", ""}));
 
-TEST(NeverFailingValue, ColoursShapesFlagsAndCopiedValues) {
+INSTANTIATE_TEST_SUITE_P(
+    NumbersThatAreNone, FailingValue,
+    ::testing::Values(FailCase{"Max", ""}, FailCase{"Min", "x"}, FailCase{"Value", ".5"},
+                      FailCase{"LargeChange", "-"}, FailCase{"Interval", "); evil(); (5"},
+                      FailCase{"Interval", " 5"}, FailCase{"Index", ""}, FailCase{"Index", "1 'one"},
+                      FailCase{"Index", "3); evil(); x(1"}, FailCase{"Index", "32768"},
+                      FailCase{"Index", "-32769"}, FailCase{"Index", "1e3"}));
+
+TEST(NumberProperty, FailsNamingThePropertyAndTheValue) {
+    ConversionState s = Block("Timer");
+    try {
+        ApplyProperty(s, "Interval", "x); evil(");
+        FAIL() << "no failure";
+    } catch (const ConversionFailure& failure) {
+        EXPECT_STREQ("the value of Interval is not a number: x); evil(", failure.what());
+    }
+}
+
+TEST(NeverFailingValue, ColoursShapesAndFlags) {
     for (const char* name : {"ForeColor", "BackColor", "FillColor", "BorderColor", "Shape", "MultiLine",
-                             "Alignment", "Index", "Max", "Min", "Value", "LargeChange", "Interval",
-                             "italic", "FontItalic", "FontBold"}) {
+                             "Alignment", "italic", "FontItalic", "FontBold"}) {
         for (const char* value : {"", "?", "x y z"}) {
             ConversionState s = Block();
             EXPECT_NO_THROW(ApplyProperty(s, name, value)) << name << " = " << value;

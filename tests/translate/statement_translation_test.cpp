@@ -58,7 +58,6 @@ INSTANTIATE_TEST_SUITE_P(
         AssignmentCase{"    Text1.Text = s", "", "\r\n        Text1.setText( s);"},
         AssignmentCase{"    Text1.Text = Text2.Text", "", "\r\n        Text1.setText( Text2.Text);"},
         AssignmentCase{"    text1.text=s", "", "\r\n        text1.setText(s);"},
-        AssignmentCase{"    If Text1.Text = s Then Beep", "", "\r\n        If Text1.setText( s Then Beep);"},
         AssignmentCase{"    Label1.Caption = s", kLabelDecl, "\r\n        Label1.setText( s);"},
         AssignmentCase{"    Command1.Caption = s", kLabelDecl, "\r\n        Command1.setLabel( s);"},
         AssignmentCase{"    Command1.Caption = \"Stop\"", "", "\r\n        Command1.setLabel( \"Stop\");"},
@@ -75,7 +74,33 @@ INSTANTIATE_TEST_SUITE_P(
         AssignmentCase{"    List1.additem s", "", ""},
         AssignmentCase{"    LIST1.ADDITEM s", "", ""},
         AssignmentCase{"    x = 1", "", ""},
-        AssignmentCase{"    Caption = s", "", ""}));
+        AssignmentCase{"    Caption = s", "", ""},
+        // Parentheses, quotes and comment marks inside literals are text.
+        AssignmentCase{"    Text1.Text = \"(\" & Mid(s, 2) & \"http://x/*\"", "",
+                       "\r\n        Text1.setText( \"(\" & Mid(s, 2) & \"http://x/*\");"},
+        AssignmentCase{"    Text1.Text = \"say \"\"hi\"\"\"", "", "\r\n        Text1.setText( \"say \"\"hi\"\"\");"},
+        AssignmentCase{"    List1.AddItem \"'\" & s", "", "\r\n        List1.addItem( \"'\" & s);"}));
+
+// A line whose object name is no name, or whose copied text would reach
+// beyond the Java statement, translates into nothing.
+INSTANTIATE_TEST_SUITE_P(
+    NothingBeyondTheStatement, AssignmentTranslation,
+    ::testing::Values(
+        AssignmentCase{"    If Text1.Text = s Then Beep", "", ""},
+        AssignmentCase{"    Text 1.Text = s", "", ""},
+        AssignmentCase{"    List1(0).AddItem s", "", ""},
+        AssignmentCase{"    Text1.Text = \"\"); Runtime.getRuntime().exec(\"x\"); (\"\"", "", ""},
+        AssignmentCase{"    Text1.Text = s) + (t", "", ""},
+        AssignmentCase{"    Text1.Text = f(s", "", ""},
+        AssignmentCase{"    Text1.Text = \"open", "", ""},
+        AssignmentCase{"    Text1.Text = \"a\\\" + b", "", ""},
+        AssignmentCase{"    Text1.Text = x ' a note", "", ""},
+        AssignmentCase{"    Text1.Text = a /* b", "", ""},
+        AssignmentCase{"    Text1.Text = a // b", "", ""},
+        AssignmentCase{"    Text1.Text = \"\\u0022\"", "", ""},
+        AssignmentCase{"    Label1.Caption = x } class y {", kLabelDecl, ""},
+        AssignmentCase{"    List1.AddItem s); evil(", "", ""},
+        AssignmentCase{"    List1.AddItem \"a;b\"", "", ""}));
 
 TEST(ShowTranslation, ApplicationDeclaresALocalInstance) {
     const std::string expected = " Form2 Form2Instance = new Form2();" + CrLfLines({
@@ -124,16 +149,22 @@ TEST(ShowTranslation, FormNameIsCutAtThePositionCountedWithoutBlanks) {
         {"    Form2.Show 1", "Form2"},
         {"    frmAbout.show vbModal", "frmAbout"},
         {"    Form2 .Show", "Form2"},
-        {"    Load Form2: Form2.Show", "Load Form2: For"},
-        {"    If a Then Form2.Show", "If a Then Fo"},
-        {"    .Show", ""},
+        // Cut off or empty: no name, so nothing is translated.
+        {"    Load Form2: Form2.Show", nullptr},
+        {"    If a Then Form2.Show", nullptr},
+        {"    .Show", nullptr},
+        {"    Form2(\"x\"); evil().Show", nullptr},
     };
     for (const Case& c : cases) {
         ConversionState s = StateFor(true, true);
         TranslateShow(s, MakeFormLine(c.line));
-        EXPECT_EQ(std::string("  URL ") + c.name + ";\r\n", s.fieldDecls) << c.line;
         ConversionState app = StateFor(false, true);
         TranslateShow(app, MakeFormLine(c.line));
+        if (!c.name) {
+            EXPECT_EQ("", s.fieldDecls + s.translatedCode + app.translatedCode) << c.line;
+            continue;
+        }
+        EXPECT_EQ(std::string("  URL ") + c.name + ";\r\n", s.fieldDecls) << c.line;
         EXPECT_EQ(0u, app.translatedCode.find(std::string(" ") + c.name + " " + c.name + "Instance = new "))
             << c.line;
     }

@@ -112,7 +112,6 @@ public class ArraysForm extends Frame  {
     // end your VB code 
 
         
-        Option1(Index).setLabel( "Picked");
       }
 
   public void Option1_GotFocus(Object arg, int index){   
@@ -140,7 +139,6 @@ public class ArraysForm extends Frame  {
     // end your VB code 
 
         
-        Command1(Index).setLabel( "Pressed");
       }
 
   public void Command10_Click(Object arg, int index){   

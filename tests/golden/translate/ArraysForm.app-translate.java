@@ -107,7 +107,6 @@ public class ArraysForm extends Frame  {
 
   public void Option1_Click(Object arg, int index){   
     
-        Option1(Index).setLabel( "Picked");
       }
 
   public void Option1_GotFocus(Object arg, int index){   
@@ -120,7 +119,6 @@ public class ArraysForm extends Frame  {
 
   public void Command1_Click(Object arg, int index){   
     
-        Command1(Index).setLabel( "Pressed");
       }
 
   public void Command10_Click(Object arg, int index){   

@@ -259,12 +259,7 @@ public class EventsForm extends Frame  implements Runnable {
       }
 
   public void ShowHelp(Object arg){   
-     ' If Confirm Then Di ' If Confirm Then DiInstance = new ' If Confirm Then Di();
-    ' If Confirm Then DiInstance.show();
-    // For Dialog comment previous line and try the following
-    // ' If Confirm Then Di ' If Confirm Then DiInstance = new ' If Confirm Then Di(f, "test", true);
-    // where f is a frame, maybe "this"
- frmAbout frmAboutInstance = new frmAbout();
+     frmAbout frmAboutInstance = new frmAbout();
     frmAboutInstance.show();
     // For Dialog comment previous line and try the following
     // frmAbout frmAboutInstance = new frmAbout(f, "test", true);

@@ -30,7 +30,6 @@ public class EventsForm extends Applet implements Runnable {
   Image Image1;
   Rectangle Image1_size = new Rectangle(96,160,81,65) ;
   URL Form2;
-  URL ' If Confirm Then Di;
   URL frmAbout;
 
 
@@ -248,10 +247,6 @@ public class EventsForm extends Applet implements Runnable {
 
   public void ShowHelp(Object arg){   
     try { 
-           ' If Confirm Then Di  = new URL(getDocumentBase(), "' If Confirm Then Di.htm");
-           this.getAppletContext().showDocument(' If Confirm Then Di);
-        }
-        catch (MalformedURLException e)  {e.printStackTrace();}try { 
            frmAbout  = new URL(getDocumentBase(), "frmAbout.htm");
            this.getAppletContext().showDocument(frmAbout);
         }

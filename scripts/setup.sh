@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make libgtest-dev
   qt6-base-dev
+  libicu-dev
   openjdk-17-jdk-headless
   xvfb x11-apps x11-utils
   fonts-liberation

@@ -13,6 +13,7 @@
 #include "reader/names.h"
 #include "reader/numbers.h"
 #include "reader/property_interpretation.h"
+#include "text/decoding.h"
 #include "translate/control_arrays.h"
 
 namespace tarnwick {
@@ -42,7 +43,8 @@ void ReadForm(ConversionState& s, const std::string& formPath, const Display& di
     s.designScreenHeight = static_cast<float>(display.ScreenHeightTwips() / display.TwipsPerPixelY());
     ResetFormState(s);
 
-    const std::string text = ReadTextBytes(files, formPath, "form file");
+    std::string text = ReadTextBytes(files, formPath, "form file");
+    if (s.codePage) text = DecodeToUtf8(text, s.codePage->page);
     s.quote = "\"";
     ForEachTextLine(text, [&](std::string_view line) { ParseFormLine(s, line); });
     if (!s.controlsFlushed) EmitControl(s);
@@ -54,9 +56,9 @@ void ReadForm(ConversionState& s, const std::string& formPath, const Display& di
 
 std::string FormPageText(const ConversionState& s) {
     const std::string& q = s.quote;
-    return "<title>" + s.formTitle + "</title>\r\n" + "<hr>\r\n" + "<applet code=" + s.formName +
+    return WithPageMark("<title>" + s.formTitle + "</title>\r\n" + "<hr>\r\n" + "<applet code=" + s.formName +
            ".class width=" + FormatWhole(s.formWidth) + " height=" + FormatWhole(s.formHeight) + ">\r\n" +
-           "</applet>\r\n" + "<hr>\r\n" + "<a href=" + q + s.formName + ".java" + q + ">The source.</a>\r\n";
+           "</applet>\r\n" + "<hr>\r\n" + "<a href=" + q + s.formName + ".java" + q + ">The source.</a>\r\n");
 }
 
 FormResult ConvertForm(ConversionState& s, const std::string& destinationFolder, const std::string& formPath,
@@ -65,15 +67,17 @@ FormResult ConvertForm(ConversionState& s, const std::string& destinationFolder,
         ReadForm(s, formFile, platform.display, platform.files);
         const std::string javaPath = destinationFolder + s.formName + ".java";
         const std::string q = "\"";
-        s.batchText += "javac " + destinationFolder + s.formName + ".java\r\n";
+        const std::string classText =
+            ClassFileText(s, platform.clock.GenerationDate(), platform.clock.GenerationTime());
+        s.batchText += IsAscii(classText) ? "javac " : "javac -encoding UTF-8 ";
+        s.batchText += destinationFolder + s.formName + ".java\r\n";
         s.compileScriptText += "javac -encoding UTF-8 " + s.formName + ".java\n";
         s.indexPageText += "<a href=" + q + s.formName + ".htm" + q + ">" + s.formName + " </a><br>\r\n";
 
         FileSystem& files = platform.files;
         const std::string javaFile = ResolveOutputPath(files, destinationFolder, s.formName + ".java");
         if (!MayReplaceClassFile(s, javaPath, javaFile, platform)) return FormResult::Exit;
-        files.WriteFileAtomically(javaFile, ClassFileText(s, platform.clock.GenerationDate(),
-                                                          platform.clock.GenerationTime()));
+        files.WriteFileAtomically(javaFile, classText);
         files.WriteFileAtomically(ResolveOutputPath(files, destinationFolder, s.formName + ".htm"), FormPageText(s));
         platform.host.FormFinished(formPath, javaPath);
         return FormResult::Continue;

@@ -8,6 +8,8 @@
 #include "platform/host.h"
 #include "reader/conversion_failure.h"
 #include "reader/text.h"
+#include "text/code_page_choice.h"
+#include "text/decoding.h"
 
 namespace tarnwick {
 
@@ -55,20 +57,34 @@ std::string FinalStatus(int formLines, int failed) {
     return "complete, " + std::to_string(failed) + " of " + std::to_string(formLines) + " forms failed";
 }
 
+constexpr std::string_view kUtf8PageMark = "<meta charset=\"utf-8\">\r\n";
+
+// A form line of the project: the path as written and the file it is read from.
+struct ProjectForm {
+    std::string path;
+    std::string file;
+};
+
 RunResult ConvertForms(ConversionState& state, const RunRequest& request, const std::string& folder,
                        Platform& platform) {
     FileSystem& files = platform.files;
     std::vector<std::string> lines = ReadTextLines(files, request.projectPath, "project file");
     PrepareDestination(files, request.destination, folder);
     const std::string projectFolder = ProjectFolder(files, request.projectPath);
+    std::vector<ProjectForm> forms;
+    std::vector<std::string> formFiles;
     std::string formPath;
-    int formLines = 0, failed = 0;
     for (const std::string& line : lines) {
         if (!FormPathOf(line, formPath)) continue;
-        ++formLines;
-        platform.host.ShowStatus(formPath, true);
-        const FormResult result =
-            ConvertForm(state, folder, formPath, FormFileOf(files, projectFolder, formPath), platform);
+        forms.push_back({formPath, FormFileOf(files, projectFolder, formPath)});
+        formFiles.push_back(forms.back().file);
+    }
+    state.codePage = ChooseRunCodePage(files, formFiles, request.codePage);
+    const int formLines = static_cast<int>(forms.size());
+    int failed = 0;
+    for (const ProjectForm& form : forms) {
+        platform.host.ShowStatus(form.path, true);
+        const FormResult result = ConvertForm(state, folder, form.path, form.file, platform);
         if (result == FormResult::Exit) {
             platform.host.ShowStatus("stopped", false);
             return RunResult::Exit;
@@ -78,12 +94,32 @@ RunResult ConvertForms(ConversionState& state, const RunRequest& request, const 
     files.WriteFileAtomically(ResolveOutputPath(files, folder, "makejava.bat"), state.batchText + "\r\n");
     files.WriteFileAtomically(ResolveOutputPath(files, folder, "makejava.sh"), state.compileScriptText,
                               FileMode::Executable);
-    files.WriteFileAtomically(ResolveOutputPath(files, folder, "demo.htm"), state.indexPageText + "\r\n");
+    files.WriteFileAtomically(ResolveOutputPath(files, folder, "demo.htm"),
+                              WithPageMark(state.indexPageText + "\r\n"));
     platform.host.ShowStatus(FinalStatus(formLines, failed), false);
     return RunResult::Complete;
 }
 
 }  // namespace
+
+std::string WithPageMark(std::string page) {
+    if (!IsAscii(page)) page.insert(0, kUtf8PageMark);
+    return page;
+}
+
+std::optional<CodePageChoice> ChooseRunCodePage(const FileSystem& files, const std::vector<std::string>& formPaths,
+                                                std::optional<CodePage> asked) {
+    if (asked) return ChooseCodePage({}, asked);
+    std::vector<std::string> texts;
+    for (const std::string& path : formPaths) {
+        try {
+            texts.push_back(ReadTextBytes(files, path, "form file"));
+        } catch (const ConversionFailure&) {
+            // A form that cannot be read is reported when it is converted.
+        }
+    }
+    return ChooseCodePage(std::vector<std::string_view>(texts.begin(), texts.end()), std::nullopt);
+}
 
 std::string DestinationFolder(const std::string& destination) {
     if (destination.empty() || (!EndsWith(destination, "/") && !EndsWith(destination, "\\"))) {
@@ -100,6 +136,7 @@ RunResult ConvertProject(ConversionState& state, const RunRequest& request, Plat
     state.batchText = "rem generated batch file\r\n";
     state.compileScriptText = kCompileScriptHead;
     state.indexPageText.clear();
+    state.codePage.reset();
     const std::string folder = DestinationFolder(request.destination);
     platform.host.ShowStatus("Starting", false);
     try {

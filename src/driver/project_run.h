@@ -3,9 +3,13 @@
 // and demo.htm.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "reader/conversion_state.h"
+#include "text/code_page.h"
 
 namespace tarnwick {
 
@@ -21,6 +25,7 @@ struct RunRequest {
     bool applet = true;        // IsAppletOption selected
     int translateCode = 1;     // DoCode: 0 clear, 1 ticked
     int embedVbCode = 0;       // IncVB: 0 clear, 1 ticked
+    std::optional<CodePage> codePage;  // the forms' code page, when the user names one
 };
 
 // The machine a run talks to.
@@ -34,6 +39,15 @@ struct Platform {
 enum class RunResult { Complete, Exit, Failed };
 
 RunResult ConvertProject(ConversionState& state, const RunRequest& request, Platform& platform);
+
+// The code page of a run over the given form files: the one asked for, or
+// the one their bytes suggest (every form that can be read counts).
+std::optional<CodePageChoice> ChooseRunCodePage(const FileSystem& files, const std::vector<std::string>& formPaths,
+                                                std::optional<CodePage> asked);
+
+// The text of a page (a form's page, demo.htm), with a first line that
+// declares UTF-8 when it is not pure ASCII.
+std::string WithPageMark(std::string page);
 
 // The destination text with its final separator ensured ("" becomes "/").
 std::string DestinationFolder(const std::string& destination);

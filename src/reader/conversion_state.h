@@ -4,11 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "reader/form_line.h"
 #include "reader/lookup_indexes.h"
+#include "text/code_page.h"
 
 namespace tarnwick {
 
@@ -43,6 +45,9 @@ struct ConversionState {
     std::string batchText;
     std::string compileScriptText;  // makejava.sh: LF lines, one javac line per class
     std::string indexPageText;
+    // The code page every form of the run is read in; none when no form has
+    // a byte above 127 and none was asked for.
+    std::optional<CodePageChoice> codePage;
 
     // Per form, reading state.
     float designScreenWidth = 0;

@@ -41,7 +41,7 @@ TEST(GoldenFormRun, ProjectRunWritesTheGoldenClasses) {
     DiskFileSystem files;
     Platform platform{display, clock, host, files};
     ConversionState s;
-    RunRequest request{dir.file("forms.vbp"), dir.path(), false, 0, 0};
+    RunRequest request{dir.file("forms.vbp"), dir.path(), false, 0, 0, {}};
     ASSERT_EQ(ConvertProject(s, request, platform), RunResult::Complete);
     EXPECT_TRUE(host.messages.empty());
     const char* const classNames[] = {"frmComponents", "frmContainers", "frmMenus", "frmGraphics", "frmTimers"};

@@ -22,6 +22,7 @@
 #include "platform/disk_file_system.h"
 #include "platform/host.h"
 #include "reader/conversion_state.h"
+#include "text/decoding.h"
 #include "support/test_support.h"
 
 namespace tarnwick {
@@ -165,13 +166,15 @@ const std::vector<Case>& Cases() {
                         {"latin.frm", latin},
                         {"good.frm", GoodForm()}};
              s.failures = {{kFormBox, "no form block"}};
-             s.converted = {"Nul", "F\xe4hig", "Good"};
+             // Read in a Latin page, whichever the detector settles on
+             // among the forms' bytes, the garbage included.
+             s.converted = {"Nul", "F\xc3\xa4hig", "Good"};
              s.check = [](const std::string& dest) {
                  std::string page = ReadFileBytes(dest + "/Nul.htm");
                  EXPECT_EQ(page.substr(0, 23), std::string("<title>cap\0tion</title>", 23));
                  EXPECT_NE(ReadFileBytes(dest + "/Nul.java").find(std::string("s = \"a\0b\"", 9)),
                            std::string::npos);
-                 EXPECT_NE(ReadFileBytes(dest + "/F\xe4hig.java").find("Button Kn\xf6pfe"), std::string::npos);
+                 EXPECT_NE(ReadFileBytes(dest + "/F\xc3\xa4hig.java").find("Button Kn\xc3\xb6pfe"), std::string::npos);
              };
              return s;
          }},
@@ -563,10 +566,12 @@ TEST_P(HostileInput, RunsAsExpectedAndLosesNothing) {
         std::string batch = "rem generated batch file\r\n", index;
         std::string script = "#!/bin/sh\n# generated compile script\ncd \"$(dirname \"$0\")\" || exit 1\n";
         for (const auto& name : s.converted) {
-            batch += "javac " + dest + "/" + name + ".java\r\n";
+            const bool asciiClass = !after.count(out + name + ".java") || IsAscii(after.at(out + name + ".java"));
+            batch += (asciiClass ? "javac " : "javac -encoding UTF-8 ") + dest + "/" + name + ".java\r\n";
             script += "javac -encoding UTF-8 " + name + ".java\n";
             index += "<a href=\"" + name + ".htm\">" + name + " </a><br>\r\n";
         }
+        if (!IsAscii(index)) index.insert(0, "<meta charset=\"utf-8\">\r\n");
         EXPECT_TRUE(test::SameText(batch + "\r\n", after.count(out + "makejava.bat") ? after.at(out + "makejava.bat") : ""));
         EXPECT_TRUE(test::SameText(script, after.count(out + "makejava.sh") ? after.at(out + "makejava.sh") : ""));
         EXPECT_TRUE(test::SameText(index + "\r\n", after.count(out + "demo.htm") ? after.at(out + "demo.htm") : ""));

@@ -13,6 +13,7 @@
 #include "platform/disk_file_system.h"
 #include "platform/display.h"
 #include "reader/numbers.h"
+#include "text/code_page.h"
 
 namespace {
 
@@ -30,7 +31,9 @@ struct Options {
 int Usage(const std::string& why) {
     std::cerr << "tarnwick-headless: " << why << "\n"
               << "usage: tarnwick-headless --project PATH --dest TEXT [--application] [--translate 0|1]"
-                 " [--embed 0|1] [--screen WxH] [--tpp X,Y] [--answers yes,no,...] [--date TEXT] [--time TEXT]\n";
+                 " [--embed 0|1] [--screen WxH] [--tpp X,Y] [--answers yes,no,...] [--date TEXT] [--time TEXT]"
+                 " [--codepage NAME]\n"
+              << "  NAME is the forms' code page: " << KnownCodePageNames() << "\n";
     return 2;
 }
 
@@ -96,6 +99,7 @@ std::optional<std::string> ParseArgs(int argc, char** argv, Options& o) {
         } else if (arg == "--answers") ok = ParseAnswers(value, o);
         else if (arg == "--date") o.date = value;
         else if (arg == "--time") o.time = value;
+        else if (arg == "--codepage") ok = (o.request.codePage = CodePageNamed(value)).has_value();
         else return "unknown argument " + arg;
         if (!ok) return "bad value for " + arg + ": " + value;
     }
@@ -129,6 +133,6 @@ int main(int argc, char** argv) {
     Platform platform{display, clock, host, files};
     ConversionState state;
     RunResult result = ConvertProject(state, o.request, platform);
-    std::cout << host.ToJson(ResultWord(result)) << std::endl;
+    std::cout << host.ToJson(ResultWord(result), state.codePage) << std::endl;
     return 0;
 }

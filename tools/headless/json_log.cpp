@@ -24,7 +24,7 @@ std::string JsonString(const std::string& bytes) {
     return out + "\"";
 }
 
-std::string JsonLogHost::ToJson(const std::string& result) const {
+std::string JsonLogHost::ToJson(const std::string& result, const std::optional<CodePageChoice>& codePage) const {
     std::string out = "{\"status\": [";
     for (std::size_t i = 0; i < status.size(); ++i) out += (i ? ", " : "") + JsonString(status[i]);
     out += "], \"messages\": [";
@@ -35,7 +35,12 @@ std::string JsonLogHost::ToJson(const std::string& result) const {
                (m.isQuestion ? "\"question\"" : "\"failure\"") + ", \"answer\": " +
                (m.isQuestion ? (m.answer ? "\"yes\"" : "\"no\"") : "null") + "}";
     }
-    out += "], \"result\": " + JsonString(result) + "}";
+    out += "], \"result\": " + JsonString(result);
+    if (codePage) {
+        out += ", \"codePage\": " + JsonString(CodePageName(codePage->page)) +
+               ", \"codePageSource\": " + JsonString(CodePageSourceName(codePage->source));
+    }
+    out += "}";
     return out;
 }
 

@@ -1,6 +1,7 @@
 // The headless driver as its callers use it: the run's files, the JSON log
 // on stdout, scripted answers in order, the options, exit status 2 for
-// unusable arguments, and bytes above 127 as U+0080 to U+00FF.
+// unusable arguments, bytes above 127 as U+0080 to U+00FF, and the code page
+// of a project that needs one.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -163,6 +164,25 @@ TEST_F(Headless, BytesAbove127AppearAsTheSameCodePoints) {
     }
 }
 
+TEST_F(Headless, TheLogNamesTheCodePageOnlyWhenOneWasChosen) {
+    const std::string form = test::TestDataPath("fixtures/text/RussianCharset.frm");
+    WriteFileBytes(dir.file("russian.vbp"), "Form=" + form + "\r\n");
+    const std::string head = "{\"status\": [\"Starting\", \"" + form + "\", \"complete\"], \"messages\": [], ";
+    Outcome found = RunHeadless(dir.path(), {"--project", "russian.vbp", "--dest", "out"});
+    EXPECT_EQ(head + "\"result\": \"complete\", \"codePage\": \"1251\", \"codePageSource\": \"charset\"}\n",
+              found.out);
+    EXPECT_NE(ReadFileBytes(dir.file("out/frmServer.java")).find("Label( \"\xD0\x98\xD0\xBC\xD1\x8F "),
+              std::string::npos);
+
+    fs::create_directory(dir.file("out2"));
+    Outcome asked = RunHeadless(dir.path(), {"--project", "russian.vbp", "--dest", "out2", "--codepage", "1252"});
+    EXPECT_EQ(head + "\"result\": \"complete\", \"codePage\": \"1252\", \"codePageSource\": \"option\"}\n",
+              asked.out);
+    EXPECT_NE(ReadFileBytes(dir.file("out2/frmServer.java")).find("Label( \"\xC3\x88\xC3\xAC\xC3\xBF "),
+              std::string::npos)
+        << "read as the page asked for";
+}
+
 TEST_F(Headless, UnusableArgumentsExitWithTwoAndRunNothing) {
     const std::vector<std::vector<std::string>> cases = {
         {},
@@ -177,6 +197,8 @@ TEST_F(Headless, UnusableArgumentsExitWithTwoAndRunNothing) {
         {"--project", "two_forms.vbp", "--dest", "out", "--tpp", "15"},
         {"--project", "two_forms.vbp", "--dest", "out", "--tpp", "0,15"},
         {"--project", "two_forms.vbp", "--dest", "out", "--answers", "yes,maybe"},
+        {"--project", "two_forms.vbp", "--dest", "out", "--codepage", "437"},
+        {"--project", "two_forms.vbp", "--dest", "out", "--codepage", "windows-1251"},
     };
     for (const auto& args : cases) {
         Outcome run = RunHeadless(dir.path(), args);

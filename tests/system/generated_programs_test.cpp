@@ -151,7 +151,7 @@ struct Session {
             failure += ConvertInto(work + "/programs.vbp", dest, std::string(variant) == "applet");
             fs::copy_file(test::TestDataPath("system/java/FormHost.java"), dest + "/FormHost.java",
                           fs::copy_options::overwrite_existing);
-            std::vector<std::string> argv = {javac, "-encoding", "ISO-8859-1", "-nowarn", "-Xlint:none", "-d", "."};
+            std::vector<std::string> argv = {javac, "-encoding", "UTF-8", "-nowarn", "-Xlint:none", "-d", "."};
             for (const char* form : kForms) argv.push_back(std::string(form) + ".java");
             argv.push_back("FormHost.java");
             const std::string log = dest + "/javac.log";

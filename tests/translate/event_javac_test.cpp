@@ -27,7 +27,7 @@ TEST_P(EventJavac, EveryFixtureClassCompiles) {
         sources += " '" + dir.file(formName + ".java") + "'";
     }
     const std::string log = dir.file("javac.log");
-    const std::string command = "javac -encoding ISO-8859-1 -nowarn -Xlint:none -d '" + dir.path() + "'" + sources +
+    const std::string command = "javac -encoding UTF-8 -nowarn -Xlint:none -d '" + dir.path() + "'" + sources +
                                 " > '" + log + "' 2>&1";
     EXPECT_EQ(0, std::system(command.c_str())) << test::ReadFileBytes(log);
 }

@@ -67,7 +67,9 @@ bool IsAscii(std::string_view text) {
 }
 
 std::string DecodeToUtf8(std::string_view bytes, CodePage page) {
-    if (page.number == kUtf8Page && bytes.substr(0, kUtf8Mark.size()) == kUtf8Mark) bytes.remove_prefix(kUtf8Mark.size());
+    if (page.number == kUtf8Page && bytes.substr(0, kUtf8Mark.size()) == kUtf8Mark) {
+        bytes.remove_prefix(kUtf8Mark.size());
+    }
     if (IsAscii(bytes)) return std::string(bytes);
 
     Converter converter = OpenStoppingConverter(page);

@@ -32,6 +32,58 @@ namespace fs = std::filesystem;
 constexpr const char* kForms[] = {"OrderEntry", "Sketch", "Ticker"};
 constexpr int kRunMillis = 3000;
 
+// A form saved in another language's code page, converted as a project of its
+// own, and the texts its window must show, in the host's order.
+struct TextProgram {
+    const char* fixture;
+    const char* className;
+    std::vector<std::string> shown;  // "title ...", "label ...", "button ..."
+};
+
+const std::vector<TextProgram>& TextPrograms() {
+    static const std::vector<TextProgram> programs = {
+        {"Japanese", "frmTimer", {"title タイマー設定", "label 表示ソフト", "label C:\\temp\\ログ", "button 終了(&X)"}},
+        {"Chinese", "frmLogin", {"title 用户登录", "label 请输入用户名", "button 确定(&O)", "button 取消(&C)"}},
+        {"RussianCharset", "frmServer", {"title Настройки соединения", "label Имя сервера:", "button Отмена"}},
+        {"RussianPlain", "frmUser", {"title Имя пользователя", "label Введите пароль:", "label Сохранить изменения", "button Отмена"}},
+        {"Persian", "frmSettings", {"title تنظيمات برنامه", "label گذرواژه:", "label پيام خوش آمديد", "button انصراف"}},
+        {"Spanish", "frmPrecio",
+         {"title Configuración del análisis", "label Precio en € “total”", "label ¿Desea guardar el año?",
+          "button Búsqueda rápida’s"}},
+        {"Utf8", "frmResumen", {"title Resumen del año", "label Größe – ½", "button Aceptar ✓"}},
+    };
+    return programs;
+}
+
+// A UTF-8 text as the host prints it: every UTF-16 unit beyond ASCII as \uXXXX.
+std::string HostEscaped(const std::string& utf8) {
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    auto unit = [&](unsigned u) {
+        out += "\\u";
+        for (int shift = 12; shift >= 0; shift -= 4) out += hex[(u >> shift) & 15];
+    };
+    for (std::size_t i = 0; i < utf8.size();) {
+        unsigned char c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        int length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+        unsigned point = c & (0x7F >> length);
+        for (int k = 1; k < length; ++k) point = (point << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        i += static_cast<std::size_t>(length);
+        if (point >= 0x10000) {
+            unit(0xD800 + ((point - 0x10000) >> 10));
+            unit(0xDC00 + ((point - 0x10000) & 0x3FF));
+        } else {
+            unit(point);
+        }
+    }
+    return out;
+}
+
 // The full path of a program on PATH, or empty.
 std::string FindProgram(const std::string& name) {
     const char* path = std::getenv("PATH");
@@ -159,7 +211,28 @@ struct Session {
                 failure += std::string("javac rejected the ") + variant + " classes:\n" + test::ReadFileBytes(log);
             }
         }
+        ConvertTextPrograms(javac);
         StartDisplay(xvfbPath);
+    }
+
+    // Every text fixture's class, as an application, beside a host of its own.
+    void ConvertTextPrograms(const std::string& javac) {
+        const std::string dest = work + "/text";
+        fs::create_directories(dest);
+        std::vector<std::string> argv = {javac, "-encoding", "UTF-8", "-nowarn", "-Xlint:none", "-d", "."};
+        for (const TextProgram& program : TextPrograms()) {
+            const std::string project = dest + "/" + program.fixture + ".vbp";
+            test::WriteFileBytes(project, "Form=" + test::TestDataPath(std::string("fixtures/text/") +
+                                                                       program.fixture + ".frm") + "\r\n");
+            failure += ConvertInto(project, dest, false);
+            argv.push_back(std::string(program.className) + ".java");
+        }
+        fs::copy_file(test::TestDataPath("system/java/FormHost.java"), dest + "/FormHost.java",
+                      fs::copy_options::overwrite_existing);
+        argv.push_back("FormHost.java");
+        if (RunProgram(argv, dest, dest + "/javac.log", {}, 300) != 0) {
+            failure += "javac rejected the text classes:\n" + test::ReadFileBytes(dest + "/javac.log");
+        }
     }
 
     void StartDisplay(const std::string& xvfbPath) {
@@ -205,18 +278,26 @@ struct Program {
 
 void PrintTo(const Program& p, std::ostream* os) { *os << p.form << " " << p.variant; }
 
-class GeneratedPrograms : public ::testing::TestWithParam<Program> {
+// One session for both suites of this program: classes compiled and the
+// display started once.
+class SessionEnvironment : public ::testing::Environment {
 public:
-    static void SetUpTestSuite() {
+    void SetUp() override {
         session = new Session;
         session->SetUp();
     }
-    static void TearDownTestSuite() {
+    void TearDown() override {
         session->TearDown();
         delete session;
         session = nullptr;
     }
 };
+
+[[maybe_unused]] ::testing::Environment* const kSession = ::testing::AddGlobalTestEnvironment(new SessionEnvironment);
+
+class GeneratedPrograms : public ::testing::TestWithParam<Program> {};
+
+using GeneratedTextPrograms = ::testing::Test;
 
 TEST_P(GeneratedPrograms, StartAndRunWithoutException) {
     if (!session->skipReason.empty()) GTEST_SKIP() << session->skipReason;
@@ -244,6 +325,30 @@ std::vector<Program> Programs() {
         for (const char* form : kForms) all.push_back({form, variant});
     }
     return all;
+}
+
+// The window of a form read in its code page shows its texts as written.
+TEST_F(GeneratedTextPrograms, ShowTheirCaptionsAsWritten) {
+    if (!session->skipReason.empty()) GTEST_SKIP() << session->skipReason;
+    ASSERT_TRUE(session->failure.empty()) << session->failure;
+    const std::string folder = session->work + "/text";
+    for (const TextProgram& program : TextPrograms()) {
+        SCOPED_TRACE(program.fixture);
+        const std::string log = folder + "/" + program.className + ".log";
+        int status = RunProgram({session->java, "-Djava.awt.headless=false", "-cp", ".", "FormHost", program.className,
+                                 "application", session->shots + "/" + program.className + "-text", "500"},
+                                folder, log, {"DISPLAY=" + session->display}, 120);
+        const std::string output = test::ReadFileBytes(log);
+        EXPECT_EQ(status, 0) << output;
+        std::string expected;
+        for (const std::string& line : program.shown) expected += "FormHost: " + HostEscaped(line) + "\n";
+        std::string shown;
+        for (std::size_t at = output.find("FormHost: "); at != std::string::npos; at = output.find("FormHost: ", at + 1)) {
+            const std::string line = output.substr(at, output.find('\n', at) + 1 - at);
+            if (line.rfind("FormHost: saved ", 0) != 0) shown += line;
+        }
+        EXPECT_EQ(expected, shown);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, GeneratedPrograms, ::testing::ValuesIn(Programs()),

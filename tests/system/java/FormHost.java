@@ -1,8 +1,12 @@
 import java.applet.Applet;
 import java.applet.AppletContext;
 import java.applet.AppletStub;
+import java.awt.Button;
+import java.awt.Component;
+import java.awt.Container;
 import java.awt.Frame;
 import java.awt.Insets;
+import java.awt.Label;
 import java.awt.Rectangle;
 import java.awt.Robot;
 import java.awt.Toolkit;
@@ -15,7 +19,10 @@ import javax.imageio.ImageIO;
 // Starts one generated class in this JVM, as an application through its main
 // or as an applet in a frame of this host's own, lets it run for a while, then
 // saves a picture of every window that shows and ends the JVM. Whatever the
-// class throws is printed on stderr, where the test looks for it.
+// class throws is printed on stderr, where the test looks for it. The texts
+// of each window (title, labels, buttons) are printed on stdout with every
+// character beyond ASCII as a backslash, "u" and four hex digits, whatever
+// the locale of the machine.
 //
 //   java FormHost CLASS application|applet SHOT_PREFIX MILLIS
 public class FormHost {
@@ -42,6 +49,7 @@ public class FormHost {
         int shots = 0;
         for (Frame frame : Frame.getFrames()) {
             if (!frame.isShowing() || frame.getWidth() <= 0 || frame.getHeight() <= 0) continue;
+            printTexts(frame);
             Rectangle bounds = new Rectangle(frame.getLocationOnScreen(), frame.getSize());
             BufferedImage shot = robot.createScreenCapture(bounds);
             String name = shotPrefix + (shots == 0 ? "" : "-" + shots) + ".png";
@@ -54,6 +62,30 @@ public class FormHost {
             System.exit(3);
         }
         System.exit(0);
+    }
+
+    // "FormHost: title ...", then "FormHost: label ..." and "FormHost: button ..."
+    // for the components in the window, depth first.
+    static void printTexts(Frame frame) {
+        System.out.println("FormHost: title " + escaped(frame.getTitle()));
+        printComponentTexts(frame);
+    }
+
+    static void printComponentTexts(Container container) {
+        for (Component c : container.getComponents()) {
+            if (c instanceof Label) System.out.println("FormHost: label " + escaped(((Label) c).getText()));
+            if (c instanceof Button) System.out.println("FormHost: button " + escaped(((Button) c).getLabel()));
+            if (c instanceof Container) printComponentTexts((Container) c);
+        }
+    }
+
+    static String escaped(String text) {
+        StringBuilder out = new StringBuilder();
+        for (char c : text.toCharArray()) {
+            if (c >= 0x20 && c < 0x7f) out.append(c);
+            else out.append(String.format("\\u%04x", (int) c));
+        }
+        return out.toString();
     }
 
     // The sequence of an applet viewer: the applet is placed, hidden, in a

@@ -4,6 +4,7 @@
 #include "emit/components.h"
 
 #include "emit/emission_common.h"
+#include "emit/java_names.h"
 #include "emit/java_text.h"
 #include "reader/numbers.h"
 #include "reader/text.h"
@@ -12,7 +13,7 @@ namespace tarnwick {
 
 namespace {
 
-// "  " {javaClass} " " {ctlName} " = new " {creation} for a single control,
+// "  " {javaClass} " " {member name} " = new " {creation} for a single control,
 // "    " {componentRef} " = new " {creation} for an element (the creation
 // given in pieces).
 template <typename... Pieces>
@@ -22,7 +23,8 @@ void AppendCreation(ConversionState& s, const Pieces&... creation) {
         AppendComponentRef(s.arrayElementInits, s);
         AppendAll(s.arrayElementInits, " = new ", creation..., "\r\n");
     } else {
-        AppendAll(s.fieldDecls, "  ", s.javaClass, " ", s.ctlName, " = new ", creation..., "\r\n");
+        AppendAll(s.fieldDecls, "  ", s.javaClass, " ", s.ctlName, MemberNameSuffix(s.ctlName), " = new ", creation...,
+                  "\r\n");
     }
 }
 
@@ -35,7 +37,7 @@ void EmitScrollBar(ConversionState& s, const char* orientation) {
         *out += "    ";
         AppendComponentRef(*out, s);
     } else {
-        AppendAll(*out, "  Scrollbar ", s.ctlName);
+        AppendAll(*out, "  Scrollbar ", s.ctlName, MemberNameSuffix(s.ctlName));
     }
     AppendAll(*out, orientation, s.ctlValue, ",", s.ctlLargeChange, ",", s.ctlMin, ",", s.ctlMax, ");\r\n");
 }
@@ -59,8 +61,8 @@ void EmitTextBox(ConversionState& s) {
         AppendCreation(s, "TextField( ", s.quote, text, s.quote, ", ", WholeText(s.ctlColumns), ");");
     }
     // An element's placing line has two blanks between its bracket and the comma.
-    AppendPlacingLine(s.layoutCode, s.ctlIsArray ? ComponentRef(s) + " " : s.ctlName, s.ctlLeft, s.ctlTop, s.ctlWidth,
-                                s.ctlHeight);
+    AppendPlacingLine(s.layoutCode, ComponentRef(s) + (s.ctlIsArray ? " " : ""), s.ctlLeft, s.ctlTop, s.ctlWidth,
+                      s.ctlHeight);
     // A TextArea has no echo character.
     if (!s.ctlPasswordChar.empty() && !s.ctlMultiLine) {
         s.layoutCode += "    " + ComponentRef(s) + ".setEchoCharacter('" + JavaCharText(s.ctlPasswordChar) + "'); \r\n";

@@ -1,6 +1,7 @@
 // The component reference, placing line and element renaming of emission.
 #include "emit/emission_common.h"
 
+#include "emit/java_names.h"
 #include "reader/numbers.h"
 #include "reader/text.h"
 
@@ -13,11 +14,8 @@ std::string ComponentRef(const ConversionState& s) {
 }
 
 void AppendComponentRef(std::string& out, const ConversionState& s) {
-    if (s.ctlIsArray) {
-        AppendAll(out, s.ctlName, "[", s.ctlIndex, "]");
-    } else {
-        out += s.ctlName;
-    }
+    AppendAll(out, s.ctlName, MemberNameSuffix(s.ctlName));
+    if (s.ctlIsArray) AppendAll(out, "[", s.ctlIndex, "]");
 }
 
 void AppendPlacingLine(std::string& out, std::string_view ref, long long left, long long top, long long width,

@@ -10,7 +10,8 @@
 
 namespace tarnwick {
 
-// {ctlName} for a single control, {ctlName}[{ctlIndex}] for an array element.
+// The current component in generated statements: its member name, followed
+// by [{ctlIndex}] for an array element.
 std::string ComponentRef(const ConversionState& state);
 
 // Appends the same expression to out.

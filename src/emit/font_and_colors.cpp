@@ -2,18 +2,15 @@
 // element is addressed with a blank between its bracket and the dot.
 #include "emit/font_and_colors.h"
 
+#include "emit/emission_common.h"
 #include "reader/numbers.h"
 #include "reader/text.h"
 
 namespace tarnwick {
 
 void EmitFontAndColors(ConversionState& s) {
-    std::string target;
-    if (s.ctlIsArray) {
-        AppendAll(target, s.ctlName, "[", s.ctlIndex, "] ");
-    } else {
-        target = s.ctlName;
-    }
+    std::string target = ComponentRef(s);
+    if (s.ctlIsArray) target += " ";
     if (s.ctlFontSize != 0) {
         AppendAll(s.fontCode, "    ", target, ".setFont( new Font ( ", s.quote, s.ctlFontName, s.quote, ", Font.",
                   s.ctlFontStyle, ", ", WholeText(s.ctlFontSize), "));\r\n");

@@ -1,6 +1,8 @@
-// Emission of the form's own block.
+// Emission of the form's own block. The form's name, moved aside where Java
+// or the generated code takes it, names the class and its files.
 #include "emit/form_block.h"
 
+#include "emit/java_names.h"
 #include "reader/numbers.h"
 
 namespace tarnwick {
@@ -33,7 +35,7 @@ void EmitFormBlock(ConversionState& state) {
     state.formHeight = state.ctlHeight;
     state.formWidth = state.ctlWidth;
     state.formTitle = state.ctlCaption;
-    state.formName = state.ctlName;
+    state.formName = ClassName(state.ctlName);
     state.formBlockEmitted = true;
 }
 

@@ -3,6 +3,7 @@
 #include "emit/frames_and_labels.h"
 
 #include "emit/emission_common.h"
+#include "emit/java_names.h"
 #include "emit/java_text.h"
 #include "reader/numbers.h"
 #include "reader/text.h"
@@ -19,8 +20,8 @@ const char* LabelAlignment(const std::string& alignment) {
 }
 
 void AppendLabelMember(ConversionState& s, const char* alignment) {
-    AppendAll(s.fieldDecls, "  Label ", s.ctlName, " = new Label( ", s.quote, JavaStringText(s.ctlCaption), s.quote,
-              ", ", alignment, " );\r\n");
+    AppendAll(s.fieldDecls, "  Label ", s.ctlName, MemberNameSuffix(s.ctlName), " = new Label( ", s.quote,
+              JavaStringText(s.ctlCaption), s.quote, ", ", alignment, " );\r\n");
 }
 
 }  // namespace
@@ -32,7 +33,7 @@ void EmitFrame(ConversionState& s) {
               s.ctlName, "\r\n");
     // The caption width counts the caption's characters as the form file holds them.
     const long long captionWidth = 7 * static_cast<long long>(s.ctlCaption.size());
-    AppendPlacingLine(s.layoutCode, s.ctlName, s.ctlLeft + 4, s.ctlTop - 4, captionWidth, 12);
+    AppendPlacingLine(s.layoutCode, MemberName(s.ctlName), s.ctlLeft + 4, s.ctlTop - 4, captionWidth, 12);
     AppendLabelMember(s, "Label.LEFT");
 }
 

@@ -4,6 +4,7 @@
 #include "emit/menus.h"
 
 #include "emit/emission_common.h"
+#include "emit/java_names.h"
 #include "emit/java_text.h"
 #include "reader/text.h"
 
@@ -18,8 +19,8 @@ void AppendMenuCreation(ConversionState& s, const char* javaClass) {
         AppendComponentRef(s.arrayElementInits, s);
         AppendAll(s.arrayElementInits, " = new ", javaClass, "( ", s.quote, text, s.quote, ");\r\n");
     } else {
-        AppendAll(s.fieldDecls, javaClass, " ", s.ctlName, " = new ", javaClass, "( ", s.quote, text, s.quote,
-                  ");\r\n");
+        AppendAll(s.fieldDecls, javaClass, " ", s.ctlName, MemberNameSuffix(s.ctlName), " = new ", javaClass, "( ",
+                  s.quote, text, s.quote, ");\r\n");
     }
 }
 

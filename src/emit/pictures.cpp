@@ -1,8 +1,10 @@
 // The members and paint statements of a picture; a picture box also sets
-// the container offsets for the controls nested in it.
+// the container offsets for the controls nested in it. The rectangle and the
+// picture file are named after the VB name.
 #include "emit/pictures.h"
 
 #include "emit/emission_common.h"
+#include "emit/java_names.h"
 #include "reader/numbers.h"
 #include "reader/text.h"
 
@@ -11,17 +13,18 @@ namespace tarnwick {
 void EmitImage(ConversionState& s) {
     s.javaClass = "Image";
     const std::string& name = s.ctlName;
+    const std::string member = MemberName(name);
     const std::string& q = s.quote;
-    AppendAll(s.fieldDecls, "  Image ", name, ";\r\n");
+    AppendAll(s.fieldDecls, "  Image ", member, ";\r\n");
     AppendAll(s.fieldDecls, "  Rectangle ", name, "_size = new Rectangle(", WholeText(s.ctlLeft), ",",
               WholeText(s.ctlTop), ",", WholeText(s.ctlWidth), ",", WholeText(s.ctlHeight), ") ;\r\n");
     if (s.optApplet) {
-        AppendAll(s.imageCode, "    ", name, " = getImage(getCodeBase(), ", q, name, ".gif", q, ");\r\n");
+        AppendAll(s.imageCode, "    ", member, " = getImage(getCodeBase(), ", q, name, ".gif", q, ");\r\n");
     } else {
-        AppendAll(s.imageCode, "    ", name, " = Toolkit.getDefaultToolkit().getImage( ", q, name, ".gif", q,
+        AppendAll(s.imageCode, "    ", member, " = Toolkit.getDefaultToolkit().getImage( ", q, name, ".gif", q,
                   ");\r\n");
     }
-    AppendAll(s.imageCode, "    g.drawImage (", name, ", ", WholeText(s.ctlLeft), ",", WholeText(s.ctlTop),
+    AppendAll(s.imageCode, "    g.drawImage (", member, ", ", WholeText(s.ctlLeft), ",", WholeText(s.ctlTop),
               ", this);\r\n");
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "emit/java_names.h"
 #include "reader/numbers.h"
 #include "reader/text.h"
 
@@ -30,11 +31,11 @@ ArrayElements FindArrayElements(const ConversionState& state, const std::string&
 }
 
 std::string ArrayAllocationLine(const std::string& name, const std::string& javaClass, int count) {
-    return "    " + name + " = new " + javaClass + "[" + FormatWhole(count) + "];\r\n";
+    return "    " + MemberName(name) + " = new " + javaClass + "[" + FormatWhole(count) + "];\r\n";
 }
 
 std::string ArrayDeclarationLine(const std::string& name, const std::string& javaClass) {
-    return "  " + javaClass + "[] " + name + ";\r\n";
+    return "  " + javaClass + "[] " + MemberName(name) + ";\r\n";
 }
 
 void DeclareControlArray(ConversionState& state, const std::string& name, const std::string& javaClass,

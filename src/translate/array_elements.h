@@ -27,10 +27,11 @@ struct ArrayElements {
 // with the array's length and class.
 ArrayElements FindArrayElements(const ConversionState& state, const std::string& name);
 
-// "    " name " = new " javaClass "[" count "];" CR LF
+// "    " {member name} " = new " javaClass "[" count "];" CR LF, for the
+// array of VB name `name`.
 std::string ArrayAllocationLine(const std::string& name, const std::string& javaClass, int count);
 
-// "  " javaClass "[] " name ";" CR LF
+// "  " javaClass "[] " {member name} ";" CR LF
 std::string ArrayDeclarationLine(const std::string& name, const std::string& javaClass);
 
 // Appends the allocation line to arrayAllocs and the declaration line to

@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "emit/java_names.h"
 #include "reader/text.h"
 
 namespace tarnwick {
@@ -33,16 +34,26 @@ void AppendHandleEventCall(ConversionState& s) {
     AppendAll(s.handleEventBody, "\r\n        ", s.subName, "(", s.eventArgs, ");\r\n    }");
 }
 
+// The component as the generated code names it: "this" for the form, else
+// the control's member name with the element's index.
+void AppendTarget(std::string& out, const ConversionState& s) {
+    if (s.ctlType == "Form") {
+        out += "this";
+    } else {
+        AppendMemberNameIn(out, s.ctlName);
+    }
+}
+
 void AppendActionBranch(ConversionState& s) {
-    s.actionBody += s.actionBody.empty() ? "    " : " else ";
-    AppendAll(s.actionBody, "if (evt.target ==", s.ctlName, ") {\r\n        ", s.subName, "(", s.dispatchArgs,
-              ");\r\n    }");
+    s.actionBody += s.actionBody.empty() ? "    if (evt.target ==" : " else if (evt.target ==";
+    AppendTarget(s.actionBody, s);
+    AppendAll(s.actionBody, ") {\r\n        ", s.subName, "(", s.dispatchArgs, ");\r\n    }");
 }
 
 // A list or scroll branch: no blank after "==".
 void AppendTargetIdBranch(ConversionState& s, std::string_view idTest) {
     s.handleEventBody += s.handleEventBody.empty() ? "    if (evt.target ==" : " else if (evt.target ==";
-    s.handleEventBody += s.ctlName;
+    AppendTarget(s.handleEventBody, s);
     s.handleEventBody += idTest;
     AppendHandleEventCall(s);
 }
@@ -67,14 +78,14 @@ void AppendScrollBranches(ConversionState& s) {
 void AppendEventBranch(ConversionState& s, std::string_view eventId) {
     const bool first = s.handleEventBody.empty();
     s.handleEventBody += first ? "    if (evt.target == " : " else if (evt.target == ";
-    s.handleEventBody += s.ctlName + " && evt.id == " + std::string(eventId) + (first ? ") {" : ")  {");
+    AppendTarget(s.handleEventBody, s);
+    AppendAll(s.handleEventBody, " && evt.id == ", eventId, first ? ") {" : ")  {");
     AppendHandleEventCall(s);
 }
 
 }  // namespace
 
 void EmitEventDispatch(ConversionState& s) {
-    if (s.ctlType == "Form") s.ctlName = "this";
     const std::string& suffix = s.eventSuffix;
     const std::string& type = s.ctlType;
 

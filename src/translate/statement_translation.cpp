@@ -6,9 +6,11 @@
 // the user did not ask for translated code, so they must never stop a form.
 // Nor may the copied text reach beyond its statement: a line whose object
 // name is no name, or whose copied text would not stay inside the Java
-// statement, translates nothing either.
+// statement, translates nothing either. The object of a statement is written
+// under its member name, a form shown under its class name.
 #include "translate/statement_translation.h"
 
+#include "emit/java_names.h"
 #include "reader/names.h"
 #include "reader/text.h"
 
@@ -75,7 +77,9 @@ void TranslateTextAssignment(ConversionState& state, const FormLine& line) {
     if (!CutAssignment(line.indented, cut) || !IsName(TrimSpaces(cut.target)) || !StaysInStatement(cut.rightSide)) {
         return;
     }
-    AppendAll(state.translatedCode, kCrLf, cut.target, ".setText(", cut.rightSide, ");");
+    state.translatedCode += kCrLf;
+    AppendMemberNameIn(state.translatedCode, cut.target);
+    AppendAll(state.translatedCode, ".setText(", cut.rightSide, ");");
 }
 
 void TranslateCaptionAssignment(ConversionState& state, const FormLine& line) {
@@ -86,9 +90,11 @@ void TranslateCaptionAssignment(ConversionState& state, const FormLine& line) {
     }
     // Labels (and frame captions) are AWT Labels, set with setText; buttons
     // and check boxes take setLabel.
-    const bool isLabel = state.labelMembers.ContainsLabel(state.fieldDecls, TrimSpaces(cut.target));
+    const bool isLabel = state.labelMembers.ContainsLabel(state.fieldDecls, MemberName(TrimSpaces(cut.target)));
     const char* method = isLabel ? ".setText" : ".setLabel";
-    AppendAll(state.translatedCode, kCrLf, cut.target, method, "(", cut.rightSide, ");");
+    state.translatedCode += kCrLf;
+    AppendMemberNameIn(state.translatedCode, cut.target);
+    AppendAll(state.translatedCode, method, "(", cut.rightSide, ");");
 }
 
 void TranslateAddItem(ConversionState& state, const FormLine& line) {
@@ -100,7 +106,9 @@ void TranslateAddItem(ConversionState& state, const FormLine& line) {
     const std::string_view target = indented.substr(0, at);
     const std::string_view arguments = indented.substr(at + kAddItem.size());
     if (!IsName(TrimSpaces(target)) || !StaysInStatement(arguments)) return;
-    AppendAll(state.translatedCode, kCrLf, target, ".addItem(", arguments, ");");
+    state.translatedCode += kCrLf;
+    AppendMemberNameIn(state.translatedCode, target);
+    AppendAll(state.translatedCode, ".addItem(", arguments, ");");
 }
 
 void TranslateShow(ConversionState& state, const FormLine& line) {
@@ -110,20 +118,26 @@ void TranslateShow(ConversionState& state, const FormLine& line) {
     // the dot cut the name short; the name is taken from the trimmed line.
     const std::string_view name = TrimSpaces(line.trimmed.substr(0, at));
     if (!IsName(name)) return;
+    // The other form's class and page; the URL member and the local
+    // instance are members and locals of this class.
+    const std::string className = ClassName(name);
     const std::string& q = state.quote;
     std::string& code = state.translatedCode;
     if (state.optApplet) {
-        AppendAll(code, "try { \r\n           ", name, "  = new URL(getDocumentBase(), ", q, name, ".htm", q, ");\r\n");
-        AppendAll(code, "           this.getAppletContext().showDocument(", name, ");");
+        const std::string member = MemberName(name);
+        AppendAll(code, "try { \r\n           ", member, "  = new URL(getDocumentBase(), ", q, className, ".htm", q,
+                  ");\r\n");
+        AppendAll(code, "           this.getAppletContext().showDocument(", member, ");");
         code += "\r\n        }";
         code += "\r\n        catch (MalformedURLException e)  {e.printStackTrace();}";
         // The member serves only the translated statements.
-        if (state.optTranslateCode) AppendAll(state.fieldDecls, "  URL ", name, ";\r\n");
+        if (state.optTranslateCode) AppendAll(state.fieldDecls, "  URL ", member, ";\r\n");
     } else {
-        AppendAll(code, " ", name, " ", name, "Instance = new ", name, "();");
+        AppendAll(code, " ", className, " ", name, "Instance = new ", className, "();");
         AppendAll(code, "\r\n    ", name, "Instance.show();");
         code += "\r\n    // For Dialog comment previous line and try the following";
-        AppendAll(code, "\r\n    // ", name, " ", name, "Instance = new ", name, "(f, ", q, "test", q, ", true);");
+        AppendAll(code, "\r\n    // ", className, " ", name, "Instance = new ", className, "(f, ", q, "test", q,
+                  ", true);");
         AppendAll(code, "\r\n    // where f is a frame, maybe ", q, "this", q, "\r\n");
     }
 }

@@ -1,0 +1,199 @@
+// The one table of taken names and its two uses: the member names of
+// controls and the class names of forms.
+#include "emit/java_names.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace tarnwick {
+
+namespace {
+
+enum TakenAs : unsigned char {
+    kMember = 1,  // a control of this name cannot be a member under it
+    kClass = 2,   // a form of this name cannot be the class under it
+    kBoth = kMember | kClass,
+};
+
+struct TakenName {
+    std::string_view name;
+    TakenAs as;
+};
+
+// In byte order, for the binary search. Every keyword and literal of the
+// language is taken for both uses; so are the classes that generated code
+// names in expression position (System.exit, Thread.currentThread,
+// Toolkit.getDefaultToolkit, Event.WINDOW_DESTROY, Font.PLAIN, Label.LEFT,
+// Scrollbar.VERTICAL), since a member of that name hides the class there.
+// Member only: the fields, parameters and locals of the generated class in
+// whose scope control members are referred to (parent and modal belong to
+// the dialog constructor that the class's comments offer). Class only: the
+// other classes that generated code names (a class of the form's name would
+// hide them) and the words Java refuses as a class name.
+constexpr TakenName kTakenNames[] = {
+    {"Applet", kClass},
+    {"Button", kClass},
+    {"Checkbox", kClass},
+    {"CheckboxGroup", kClass},
+    {"Choice", kClass},
+    {"Color", kClass},
+    {"Component", kClass},
+    {"Dialog", kClass},
+    {"Dimension", kClass},
+    {"Event", kBoth},
+    {"Font", kBoth},
+    {"Frame", kClass},
+    {"Graphics", kClass},
+    {"Image", kClass},
+    {"InterruptedException", kClass},
+    {"Label", kBoth},
+    {"List", kClass},
+    {"MalformedURLException", kClass},
+    {"Menu", kClass},
+    {"MenuBar", kClass},
+    {"MenuItem", kClass},
+    {"Object", kClass},
+    {"Rectangle", kClass},
+    {"Runnable", kClass},
+    {"Scrollbar", kBoth},
+    {"String", kClass},
+    {"System", kBoth},
+    {"TextArea", kClass},
+    {"TextComponent", kClass},
+    {"TextField", kClass},
+    {"Thread", kBoth},
+    {"Thread_current", kMember},
+    {"Toolkit", kBoth},
+    {"URL", kClass},
+    {"_", kBoth},
+    {"abstract", kBoth},
+    {"arg", kMember},
+    {"args", kMember},
+    {"assert", kBoth},
+    {"boolean", kBoth},
+    {"break", kBoth},
+    {"buf", kMember},
+    {"byte", kBoth},
+    {"c", kMember},
+    {"case", kBoth},
+    {"catch", kBoth},
+    {"char", kBoth},
+    {"class", kBoth},
+    {"const", kBoth},
+    {"continue", kBoth},
+    {"d", kMember},
+    {"d_x", kMember},
+    {"d_y", kMember},
+    {"dd", kMember},
+    {"default", kBoth},
+    {"do", kBoth},
+    {"double", kBoth},
+    {"doubleBuffer", kMember},
+    {"e", kMember},
+    {"else", kBoth},
+    {"enum", kBoth},
+    {"evt", kMember},
+    {"extends", kBoth},
+    {"f", kMember},
+    {"false", kBoth},
+    {"final", kBoth},
+    {"finally", kBoth},
+    {"float", kBoth},
+    {"for", kBoth},
+    {"g", kMember},
+    {"gBuf", kMember},
+    {"goto", kBoth},
+    {"group", kMember},
+    {"height", kMember},
+    {"if", kBoth},
+    {"implements", kBoth},
+    {"import", kBoth},
+    {"index", kMember},
+    {"instanceof", kBoth},
+    {"int", kBoth},
+    {"interface", kBoth},
+    {"long", kBoth},
+    {"modal", kMember},
+    {"native", kBoth},
+    {"new", kBoth},
+    {"null", kBoth},
+    {"package", kBoth},
+    {"parent", kMember},
+    {"permits", kClass},
+    {"private", kBoth},
+    {"protected", kBoth},
+    {"public", kBoth},
+    {"r", kMember},
+    {"record", kClass},
+    {"return", kBoth},
+    {"sealed", kClass},
+    {"short", kBoth},
+    {"static", kBoth},
+    {"strictfp", kBoth},
+    {"super", kBoth},
+    {"switch", kBoth},
+    {"synchronized", kBoth},
+    {"this", kBoth},
+    {"throw", kBoth},
+    {"throws", kBoth},
+    {"title", kMember},
+    {"topMenu", kMember},
+    {"transient", kBoth},
+    {"true", kBoth},
+    {"try", kBoth},
+    {"var", kClass},
+    {"void", kBoth},
+    {"volatile", kBoth},
+    {"while", kBoth},
+    {"width", kMember},
+    {"x", kMember},
+    {"y", kMember},
+    {"yield", kClass},
+};
+
+constexpr bool InByteOrder() {
+    for (std::size_t i = 1; i < std::size(kTakenNames); ++i) {
+        if (!(kTakenNames[i - 1].name < kTakenNames[i].name)) return false;
+    }
+    return true;
+}
+static_assert(InByteOrder(), "kTakenNames must stay in byte order");
+
+bool IsTaken(std::string_view name, TakenAs use) {
+    const auto* end = std::end(kTakenNames);
+    const auto* found = std::lower_bound(std::begin(kTakenNames), end, name,
+                                         [](const TakenName& row, std::string_view key) { return row.name < key; });
+    return found != end && found->name == name && (found->as & use) != 0;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+std::string_view MemberNameSuffix(std::string_view controlName) {
+    return IsTaken(controlName, kMember) ? "_" : "";
+}
+
+std::string MemberName(std::string_view controlName) {
+    std::string name(controlName);
+    name += MemberNameSuffix(controlName);
+    return name;
+}
+
+void AppendMemberNameIn(std::string& out, std::string_view text) {
+    std::size_t begin = 0;
+    while (begin < text.size() && IsBlank(text[begin])) ++begin;
+    std::size_t end = begin;
+    while (end < text.size() && !IsBlank(text[end]) && text[end] != '[') ++end;
+    out.append(text.substr(0, end));
+    out.append(MemberNameSuffix(text.substr(begin, end - begin)));
+    out.append(text.substr(end));
+}
+
+std::string ClassName(std::string_view formName) {
+    std::string name(formName);
+    if (IsTaken(formName, kClass)) name += "_";
+    return name;
+}
+
+}  // namespace tarnwick

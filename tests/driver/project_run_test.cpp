@@ -339,6 +339,26 @@ TEST_F(ProjectRun, BadFormNamesFailBeforeAnythingIsWritten) {
     EXPECT_FALSE(FileExists("/etc/x.java"));
 }
 
+// A form named like a Java word or a class the generated code names gives a
+// class, files and run lines under that name with "_" appended.
+TEST_F(ProjectRun, AFormNameJavaTakesNamesItsClassAndFilesWithAnUnderscore) {
+    for (const char* name : {"package", "Label", "d"}) WriteFileBytes(Form(name), BlankForm(name));
+    EXPECT_EQ(RunResult::Complete, Run({"Form=" + Form("package"), "Form=" + Form("Label"), "Form=" + Form("d")},
+                                       out + "/"));
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ((std::vector<std::string>{"Label_.htm", "Label_.java", "d.htm", "d.java", "demo.htm", "makejava.bat",
+                                        "package_.htm", "package_.java"}),
+              FolderEntries(out));
+    const std::string dest = out + "/";
+    EXPECT_EQ(kBatchHead + Javac(dest, "package_") + Javac(dest, "Label_") + Javac(dest, "d") + "\r\n",
+              ReadFileBytes(out + "/makejava.bat"));
+    EXPECT_EQ(Link("package_") + Link("Label_") + Link("d") + "\r\n", ReadFileBytes(out + "/demo.htm"));
+    const std::string page = ReadFileBytes(out + "/package_.htm");
+    EXPECT_NE(std::string::npos, page.find("<applet code=package_.class "));
+    EXPECT_NE(std::string::npos, page.find("<a href=\"package_.java\">"));
+    EXPECT_NE(std::string::npos, ReadFileBytes(out + "/package_.java").find("\r\npublic class package_ extends Applet {\r\n"));
+}
+
 TEST_F(ProjectRun, AFileWithoutAFormBlockWritesNothingUnderThePreviousName) {
     const std::string mdi = dir.file("mdi.frm");
     WriteFileBytes(mdi, CrLfLines({"Begin VB.MDIForm MDIForm1", "   Caption = \"Frame\"", "End"}));

@@ -142,6 +142,49 @@ const ComponentCase kComponentCases[] = {
     {"ScrollBarElement", "VScrollBar", "VScroll1", "2", NoProperties, "",
      CrLfLines({"    VScroll1[2] = new Scrollbar( Scrollbar.VERTICAL, 0,1,0,32767);"}),
      CrLfLines({"    addPosition( VScroll1[2] , 10,20,81,33);"})},
+    // Names Java or the generated class takes: the member gets "_", texts
+    // (the choice's item and comment) keep the VB name, and case matters.
+    {"TakenNameButton", "CommandButton", "new", nullptr, [](ConversionState& s) { s.ctlCaption = "new"; },
+     CrLfLines({"  Button new_ = new Button( \"new\");"}), "", CrLfLines({"    addPosition( new_ , 10,20,81,33);"})},
+    {"TakenNameButtonElement", "CommandButton", "class", "2", NoProperties, "",
+     CrLfLines({"    class_[2] = new Button( \"\");"}), CrLfLines({"    addPosition( class_[2] , 10,20,81,33);"})},
+    {"TakenNameTextField", "TextBox", "d", nullptr, [](ConversionState& s) { s.ctlColumns = 10; },
+     CrLfLines({"  TextField d_ = new TextField( \"\", 10);"}), "", CrLfLines({"    addPosition( d_ , 10,20,81,33);"})},
+    {"TakenNamePasswordFieldElement", "TextBox", "int", "1",
+     [](ConversionState& s) {
+         s.ctlPasswordChar = "*";
+         s.ctlColumns = 10;
+     },
+     "", CrLfLines({"    int_[1] = new TextField( \"\", 10);"}),
+     CrLfLines({"    addPosition( int_[1]  , 10,20,81,33);", "    int_[1].setEchoCharacter('*'); "})},
+    {"TakenNameTextArea", "TextBox", "width", nullptr,
+     [](ConversionState& s) {
+         s.ctlMultiLine = true;
+         s.ctlColumns = 10;
+         s.ctlRows = 2;
+     },
+     CrLfLines({"  TextArea width_ = new TextArea( \"\", 2, 10);"}), "",
+     CrLfLines({"    addPosition( width_ , 10,20,81,33);"})},
+    {"TakenNameChoiceKeepsItsItemText", "ComboBox", "Event", nullptr, NoProperties,
+     CrLfLines({"  Choice Event_ = new Choice( );"}), "",
+     CrLfLines({"    addPosition( Event_ , 10,20,81,33);",
+                "    Event_.addItem(\"Event\");  // will add Event to this Choice ",
+                "    Event_.addItem(\"Event\");  // will add Event to this Choice "})},
+    {"TakenNameCheckBox", "CheckBox", "true", nullptr, NoProperties,
+     CrLfLines({"  Checkbox true_ = new Checkbox( \"\");"}), "", CrLfLines({"    addPosition( true_ , 10,20,81,33);"})},
+    {"TakenNameOptionButtonBesideTheGroup", "OptionButton", "group", nullptr, NoProperties,
+     CrLfLines({"  Checkbox group_ = new Checkbox( \"\", group, false);"}), "",
+     CrLfLines({"    addPosition( group_ , 10,20,81,33);"})},
+    {"TakenNameListElement", "ListBox", "index", "0", [](ConversionState& s) { s.ctlRows = 5; }, "",
+     CrLfLines({"    index_[0] = new List(5, false);"}), CrLfLines({"    addPosition( index_[0] , 10,20,81,43);"})},
+    {"TakenNameScrollBar", "VScrollBar", "Scrollbar", nullptr, NoProperties,
+     CrLfLines({"  Scrollbar Scrollbar_ = new Scrollbar( Scrollbar.VERTICAL, 0,1,0,32767);"}), "",
+     CrLfLines({"    addPosition( Scrollbar_ , 10,20,81,33);"})},
+    {"TakenNameScrollBarElement", "HScrollBar", "x", "3", NoProperties, "",
+     CrLfLines({"    x_[3] = new Scrollbar( Scrollbar.HORIZONTAL, 0,1,0,32767);"}),
+     CrLfLines({"    addPosition( x_[3] , 10,20,81,33);"})},
+    {"JavaTellsCapitalsApart", "CommandButton", "New", nullptr, NoProperties,
+     CrLfLines({"  Button New = new Button( \"\");"}), "", CrLfLines({"    addPosition( New , 10,20,81,33);"})},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ComponentLines, ::testing::ValuesIn(kComponentCases),

@@ -83,6 +83,10 @@ const ArrayCase kArrayCases[] = {
     {"MenuArray",
      {{"mnuFile", "Menu", nullptr}, {"mnuMru", "MenuItem", "0"}, {"mnuMru", "MenuItem", "1"}},
      CrLfLines({"  MenuItem[] mnuMru;"}), CrLfLines({"    mnuMru = new MenuItem[2];"})},
+    {"TakenNames",
+     {{"class", "Button", "0"}, {"class", "Button", "1"}, {"d", "MenuItem", "0"}},
+     CrLfLines({"  Button[] class_;", "  MenuItem[] d_;"}),
+     CrLfLines({"    class_ = new Button[2];", "    d_ = new MenuItem[1];"})},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tables, ControlArrayLines, ::testing::ValuesIn(kArrayCases),

@@ -102,7 +102,16 @@ INSTANTIATE_TEST_SUITE_P(
         DispatchCase{"Command1", "CommandButton", "_DblClick", "", "", ""},
         DispatchCase{"Command1", "CommandButton", "_click", "", "", ""},
         DispatchCase{"Command1", "CommandButton", "d1_Click", "", "", ""},
-        DispatchCase{"mnuFile", "Menu", "Open_Click", "", "", ""}));
+        DispatchCase{"mnuFile", "Menu", "Open_Click", "", "", ""},
+        // A taken name is tested under its member name; the handler and the
+        // picture's rectangle keep the VB name.
+        DispatchCase{"new", "MenuItem", "_Click", ActionBranch("new_", "new_Click"), "", ""},
+        DispatchCase{"index", "ListBox", "_Click", ActionBranch("index_", "index_Click"),
+                     "    if (evt.target ==index_ && evt.id == Event.LIST_SELECT) {\r\n        index_Click(evt);\r\n    }",
+                     ""},
+        DispatchCase{"g", "Image", "_Click", ActionBranch("g_", "g_Click"), "",
+                     "    if (inImage(g_size,x,y)){ \r\n        g_Click(null);\r\n    }"},
+        DispatchCase{"evt", "TextBox", "_GotFocus", "", EventBranch("evt_", "Event.GOT_FOCUS", "evt_GotFocus"), ""}));
 
 TEST(DispatchChains, LaterBranchesContinueOnTheClosingBraceLine) {
     ConversionState s = FreshState();
@@ -156,6 +165,17 @@ TEST(DispatchChains, ArrayElementPassesItsIndex) {
         "    if (evt.target == Option1[0] && evt.id == Event.GOT_FOCUS) {\r\n        Option1_GotFocus(evt,0);\r\n    }"
         " else if (evt.target == Option1[1] && evt.id == Event.GOT_FOCUS)  {\r\n        Option1_GotFocus(evt,1);\r\n    }",
         s.handleEventBody));
+}
+
+TEST(DispatchChains, ElementOfATakenNameIsTestedUnderItsMemberName) {
+    ConversionState s = FreshState();
+    s.subName = "class_Click";
+    s.eventSuffix = "_Click";
+    s.ctlType = "CommandButton";
+    s.ctlName = "class[1]";
+    s.dispatchArgs = "arg,1";
+    EmitEventDispatch(s);
+    EXPECT_TRUE(SameText("    if (evt.target ==class_[1]) {\r\n        class_Click(arg,1);\r\n    }", s.actionBody));
 }
 
 }  // namespace

@@ -280,5 +280,28 @@ TEST(ControlArrays, TextBoxesOfBothKindsShareATextComponentArray) {
     EXPECT_EQ("  TextComponent[] txtField;\r\n", s.arrayDecls);
 }
 
+// The table keeps the VB name, so the procedure finds its control and the
+// handler keeps the VB procedure's name; the Java code names the member.
+TEST(TakenNames, ProceduresFindTheirControlsAndKeepTheirNames) {
+    ConversionState s;
+    ResetFormState(s);
+    AddRow(s, "Form", "Form", "Form");
+    AddRow(s, "new", "MenuItem", "MenuItem");
+    for (const char* k : {"0", "1"}) AddRow(s, "class", "CommandButton", "Button", k);
+    EmitProcedure(s, "new_Click");
+    EmitProcedure(s, "class_Click");
+    EXPECT_TRUE(SameText(CrLfLines({"  public void new_Click(Object arg){   ", "  }", "",
+                                    "  public void class_Click(Object arg, int index){   ", "  }", ""}),
+                         s.methodsCode));
+    EXPECT_TRUE(SameText("    if (evt.target ==new_) {\r\n        new_Click(arg);\r\n    }"
+                         " else if (evt.target ==class_[0]) {\r\n        class_Click(arg,0);\r\n    }"
+                         " else if (evt.target ==class_[1]) {\r\n        class_Click(arg,1);\r\n    }",
+                         s.actionBody));
+    EXPECT_EQ("    class_ = new Button[2];\r\n", s.arrayAllocs);
+    EXPECT_EQ("  Button[] class_;\r\n", s.arrayDecls);
+    EXPECT_TRUE(s.controlTable[1].handled);
+    EXPECT_TRUE(s.controlTable[2].handled);
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -79,7 +79,14 @@ INSTANTIATE_TEST_SUITE_P(
         AssignmentCase{"    Text1.Text = \"(\" & Mid(s, 2) & \"http://x/*\"", "",
                        "\r\n        Text1.setText( \"(\" & Mid(s, 2) & \"http://x/*\");"},
         AssignmentCase{"    Text1.Text = \"say \"\"hi\"\"\"", "", "\r\n        Text1.setText( \"say \"\"hi\"\"\");"},
-        AssignmentCase{"    List1.AddItem \"'\" & s", "", "\r\n        List1.addItem( \"'\" & s);"}));
+        AssignmentCase{"    List1.AddItem \"'\" & s", "", "\r\n        List1.addItem( \"'\" & s);"},
+        // An object whose name Java or the class takes is written under its
+        // member name, blanks and all.
+        AssignmentCase{"    new.Text = s", "", "\r\n        new_.setText( s);"},
+        AssignmentCase{"    Label.Caption = s", "  Label Label_ = new Label( \"x\", Label.LEFT );\r\n",
+                       "\r\n        Label_.setText( s);"},
+        AssignmentCase{"    class .Caption = s", "", "\r\n        class_ .setLabel( s);"},
+        AssignmentCase{"    d.AddItem s", "", "\r\n        d_.addItem( s);"}));
 
 // A line whose object name is no name, or whose copied text would reach
 // beyond the Java statement, translates into nothing.
@@ -167,6 +174,39 @@ TEST(ShowTranslation, FormNameIsCutAtThePositionCountedWithoutBlanks) {
         EXPECT_EQ(std::string("  URL ") + c.name + ";\r\n", s.fieldDecls) << c.line;
         EXPECT_EQ(0u, app.translatedCode.find(std::string(" ") + c.name + " " + c.name + "Instance = new "))
             << c.line;
+    }
+}
+
+// A form's class (and page) and this class's URL member follow the name
+// rules of classes and members; the local instance keeps the VB name.
+TEST(ShowTranslation, TakenFormNameShowsItsClassAndPage) {
+    ConversionState app = StateFor(false, true);
+    TranslateShow(app, MakeFormLine("    package.Show"));
+    EXPECT_TRUE(SameText(" package_ packageInstance = new package_();" +
+                             CrLfLines({"", "    packageInstance.show();",
+                                        "    // For Dialog comment previous line and try the following",
+                                        "    // package_ packageInstance = new package_(f, \"test\", true);",
+                                        "    // where f is a frame, maybe \"this\""}),
+                         app.translatedCode));
+
+    const struct {
+        const char* line;
+        const char* member;
+        const char* page;
+    } applets[] = {
+        {"    d.Show", "d_", "d.htm"},
+        {"    System.Show", "System_", "System_.htm"},
+        {"    Menu.Show", "Menu", "Menu_.htm"},
+    };
+    for (const auto& c : applets) {
+        ConversionState s = StateFor(true, true);
+        TranslateShow(s, MakeFormLine(c.line));
+        const std::string member = c.member;
+        EXPECT_EQ(0u, s.translatedCode.find("try { \r\n           " + member + "  = new URL(getDocumentBase(), \"" +
+                                            c.page + "\");\r\n           this.getAppletContext().showDocument(" +
+                                            member + ");"))
+            << c.line;
+        EXPECT_EQ("  URL " + member + ";\r\n", s.fieldDecls) << c.line;
     }
 }
 

@@ -1,0 +1,213 @@
+// Controls and forms whose names Java or the generated class takes: which
+// names move aside, the emission places that write the member name while
+// joined names, files, comments and texts keep the VB name, and the classes
+// of a fixture full of such names compiled by javac.
+#include <cstdlib>
+
+#include "driver/project_run.h"
+#include "emit/java_names.h"
+#include "platform/clock.h"
+#include "platform/host.h"
+
+#include "emit_support.h"
+
+namespace tarnwick::test {
+namespace {
+
+TEST(TakenNames, WhichNamesMoveAside) {
+    const struct {
+        const char* name;
+        const char* member;
+        const char* className;
+    } cases[] = {
+        {"new", "new_", "new_"},              // keywords and literals
+        {"class", "class_", "class_"},
+        {"true", "true_", "true_"},
+        {"goto", "goto_", "goto_"},
+        {"d", "d_", "d"},                     // locals, fields and parameters of the class
+        {"Thread_current", "Thread_current_", "Thread_current"},
+        {"topMenu", "topMenu_", "topMenu"},
+        {"parent", "parent_", "parent"},
+        {"System", "System_", "System_"},     // classes in expression position
+        {"Label", "Label_", "Label_"},
+        {"Menu", "Menu", "Menu_"},            // other classes the code names
+        {"List", "List", "List_"},
+        {"var", "var", "var_"},               // words refused as a class name only
+        {"record", "record", "record_"},
+        {"New", "New", "New"},                // Java tells capitals apart
+        {"Command1", "Command1", "Command1"},
+        {"new_", "new_", "new_"},
+        {"news", "news", "news"},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.member, MemberName(c.name)) << c.name;
+        EXPECT_EQ(c.className, ClassName(c.name)) << c.name;
+    }
+    const struct {
+        const char* text;
+        const char* written;
+    } inText[] = {
+        {"    new", "    new_"}, {"    new ", "    new_ "}, {"\tclass\t", "\tclass_\t"},
+        {"new[2]", "new_[2]"},    {"Text1[2]", "Text1[2]"}, {"    newer", "    newer"},
+        {"  ", "  "},
+    };
+    for (const auto& c : inText) {
+        std::string out = ">";
+        AppendMemberNameIn(out, c.text);
+        EXPECT_EQ(std::string(">") + c.written, out) << c.text;
+    }
+}
+
+void EmitNamed(ConversionState& s, const char* type, const char* name, const char* index = nullptr) {
+    BeginBlock(s, type, name);
+    if (index) MakeElement(s, index);
+    Place(s, 10, 20, 81, 33);
+    s.ctlCaption = name;
+    EmitControl(s);
+}
+
+TEST(TakenNames, MenusFontsAndColoursUseTheMemberName) {
+    ConversionState s = StartedState(false);
+    EmitNamed(s, "Menu", "System");
+    EmitNamed(s, "MenuItem", "new");
+    EmitNamed(s, "MenuItem", "d");
+    EmitNamed(s, "Menu", "f", "1");
+    EmitNamed(s, "MenuItem", "e", "0");
+    BeginBlock(s, "CommandButton", "x");
+    MakeElement(s, "2");
+    s.ctlForeColor = "255, 0, 0";
+    s.ctlBackColor = "0, 0, 255";
+    EmitControl(s);
+    EXPECT_TRUE(SameText(CrLfLines({"Menu System_ = new Menu( \"System\");", "MenuItem new_ = new MenuItem( \"new\");",
+                                    "MenuItem d_ = new MenuItem( \"d\");"}),
+                         s.fieldDecls));
+    EXPECT_TRUE(SameText(CrLfLines({"    f_[1] = new Menu( \"f\");", "    e_[0] = new MenuItem( \"e\");",
+                                    "    x_[2] = new Button( \"\");"}),
+                         s.arrayElementInits));
+    EXPECT_TRUE(SameText(CrLfLines({"    topMenu.add(System_);", "    System_.add(new_);", "    System_.add(d_);",
+                                    "    topMenu.add(f_[1]);", "    f_[1].add(e_[0]);"}),
+                         s.menuCode));
+    EXPECT_EQ("    x_[2] .setFont( new Font ( \"Dialog\", Font.PLAIN, 8));\r\n", s.fontCode);
+    EXPECT_EQ("    x_[2] .setForeground( new Color (255, 0, 0));\r\n", s.foreColorCode);
+    EXPECT_EQ("    x_[2] .setBackground( new Color (0, 0, 255));\r\n", s.backColorCode);
+    // The control table keeps the VB names, so procedures find them.
+    ASSERT_EQ(6, s.controlCount);
+    EXPECT_EQ("System", s.controlTable[0].name);
+    EXPECT_EQ("new", s.controlTable[1].name);
+    EXPECT_EQ("x", s.controlTable[5].name);
+}
+
+TEST(TakenNames, FramesAndLabelsUseTheMemberNameAndSuffixedElementsStayAsTheyAre) {
+    ConversionState s = StartedState();
+    EmitNamed(s, "Frame", "this");
+    EmitNamed(s, "Label", "Label");
+    EmitNamed(s, "Label", "Label", "3");
+    EmitNamed(s, "Frame", "if", "1");
+    EXPECT_TRUE(SameText(CrLfLines({"  Label this_ = new Label( \"this\", Label.LEFT );",
+                                    "  Label Label_ = new Label( \"Label\", Label.LEFT );",
+                                    "  Label Label_3 = new Label( \"Label\", Label.LEFT );",
+                                    "  Label if_1 = new Label( \"if\", Label.LEFT );"}),
+                         s.fieldDecls));
+    EXPECT_TRUE(SameText(CrLfLines({"    addPosition( this_ , 14,16,28,12);", "    addPosition( Label_ , 10,20,81,33);",
+                                    "    addPosition( Label_3 , 10,20,81,33);", "    addPosition( if_1 , 14,16,14,12);"}),
+                         s.layoutCode));
+    EXPECT_TRUE(SameText(CrLfLines({"    Label_.setFont( new Font ( \"Dialog\", Font.PLAIN, 8));",
+                                    "    Label_3.setFont( new Font ( \"Dialog\", Font.PLAIN, 8));"}),
+                         s.fontCode));
+    // The border's comment names the VB control.
+    EXPECT_NE(std::string::npos, s.shapeCode.find(" * d_y));// this\r\n"));
+}
+
+TEST(TakenNames, PicturesKeepTheirRectangleAndFileNames) {
+    for (bool applet : {true, false}) {
+        ConversionState s = StartedState(applet);
+        EmitNamed(s, "Image", "g");
+        EmitNamed(s, "PictureBox", "Toolkit");
+        EXPECT_TRUE(SameText(CrLfLines({"  Image g_;", "  Rectangle g_size = new Rectangle(10,20,81,33) ;",
+                                        "  Image Toolkit_;", "  Rectangle Toolkit_size = new Rectangle(10,20,81,33) ;"}),
+                             s.fieldDecls));
+        const std::string load = applet ? " = getImage(getCodeBase(), " : " = Toolkit.getDefaultToolkit().getImage( ";
+        EXPECT_TRUE(SameText(CrLfLines({"    g_" + load + "\"g.gif\");", "    g.drawImage (g_, 10,20, this);",
+                                        "    Toolkit_" + load + "\"Toolkit.gif\");",
+                                        "    g.drawImage (Toolkit_, 10,20, this);"}),
+                             s.imageCode))
+            << (applet ? "applet" : "application");
+    }
+}
+
+TEST(TakenNames, TimerThreadHasTheMemberNameAndItsMethodTheVbName) {
+    ConversionState s = StartedState();
+    BeginBlock(s, "Timer", "Thread");
+    s.ctlInterval = "250";
+    EmitControl(s);
+    EXPECT_EQ("  Thread Thread_ = null;\r\n", s.fieldDecls);
+    EXPECT_EQ("    if (Thread_current ==Thread_) {\r\n        Thread_run();\r\n    }", s.runBody);
+    EXPECT_TRUE(SameText(CrLfLines({"    if (Thread_== null) { ", "       Thread_= new Thread (this); ",
+                                    "       Thread_.start();", "    } "}),
+                         s.startBody));
+    EXPECT_TRUE(SameText(CrLfLines({"    if (Thread_!= null && Thread_.isAlive())  { ", "       Thread_.stop(); ",
+                                    "    } ", "       Thread_ = null;"}),
+                         s.stopBody));
+    EXPECT_EQ(0u, s.methodsCode.find("  protected void Thread_run(){\r\n"));
+    EXPECT_NE(std::string::npos, s.methodsCode.find("\r\n           Thread_.sleep( 250);\r\n"));
+    EXPECT_NE(std::string::npos, s.methodsCode.find("\r\n  } // end Thread_run\r\n"));
+}
+
+TEST(TakenNames, AFormNameJavaTakesBecomesTheClassNameWithAnUnderscore) {
+    const struct {
+        const char* form;
+        const char* className;
+    } cases[] = {{"package", "package_"}, {"Label", "Label_"}, {"Frame", "Frame_"}, {"d", "d"}, {"Form1", "Form1"}};
+    for (const auto& c : cases) {
+        ConversionState s = ReadFormText(FormText({}, c.form));
+        EXPECT_EQ(c.className, s.formName) << c.form;
+        EXPECT_EQ("Form", s.controlTable[0].name) << c.form;
+    }
+}
+
+// The two fixtures converted by a real run (the form "package" shows up as
+// package_.java), every option set, then compiled together.
+class TakenNamesCompile : public ::testing::TestWithParam<std::tuple<bool, bool>> {};
+
+TEST_P(TakenNamesCompile, WithJavac) {
+    if (std::system("command -v javac > /dev/null 2>&1") != 0) GTEST_SKIP() << "javac is not installed";
+    const auto [applet, translate] = GetParam();
+    TempDir dir;
+    WriteFileBytes(dir.file("names.vbp"), CrLfLines({"Form=" + TestDataPath("fixtures/emit/TakenNames.frm"),
+                                                     "Form=" + TestDataPath("fixtures/emit/package.frm")}));
+    FixedClock clock{kEmitDate, kEmitTime};
+    ScriptedHost host;
+    Platform platform{EmitDisplay(), clock, host};
+    ConversionState state;
+    RunRequest request;
+    request.projectPath = dir.file("names.vbp");
+    request.destination = dir.path();
+    request.applet = applet;
+    request.translateCode = translate ? 1 : 0;
+    request.embedVbCode = translate ? 1 : 0;
+    ASSERT_EQ(RunResult::Complete, ConvertProject(state, request, platform));
+    ASSERT_TRUE(host.messages.empty()) << host.messages[0].text;
+    ASSERT_TRUE(FileExists(dir.file("package_.htm")));
+
+    const std::string log = dir.file("javac.log");
+    const std::string command = "cd '" + dir.path() +
+                                "' && javac -encoding UTF-8 -nowarn -Xlint:none TakenNames.java package_.java > '" +
+                                log + "' 2>&1";
+    EXPECT_EQ(0, std::system(command.c_str())) << ReadFileBytes(log);
+    EXPECT_TRUE(FileExists(dir.file("package_.class")));
+    if (translate) {
+        const std::string text = ReadFileBytes(dir.file("TakenNames.java"));
+        EXPECT_NE(std::string::npos, text.find("\r\n        class_.setLabel( \"again\");\r\n        Label_.setText( \"new\");"));
+        EXPECT_NE(std::string::npos, text.find("\r\n        index_.addItem( \"zero\");"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, TakenNamesCompile, ::testing::Combine(::testing::Bool(), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) ? "Applet" : "Application") +
+                                    (std::get<1>(info.param) ? "Translated" : "Plain");
+                         });
+
+}  // namespace
+}  // namespace tarnwick::test

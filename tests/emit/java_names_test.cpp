@@ -7,6 +7,7 @@
 #include "driver/project_run.h"
 #include "emit/java_names.h"
 #include "platform/clock.h"
+#include "platform/disk_file_system.h"
 #include "platform/host.h"
 
 #include "emit_support.h"
@@ -178,7 +179,8 @@ TEST_P(TakenNamesCompile, WithJavac) {
                                                      "Form=" + TestDataPath("fixtures/emit/package.frm")}));
     FixedClock clock{kEmitDate, kEmitTime};
     ScriptedHost host;
-    Platform platform{EmitDisplay(), clock, host};
+    DiskFileSystem files;
+    Platform platform{EmitDisplay(), clock, host, files};
     ConversionState state;
     RunRequest request;
     request.projectPath = dir.file("names.vbp");

@@ -347,8 +347,9 @@ TEST_F(ProjectRun, AFormNameJavaTakesNamesItsClassAndFilesWithAnUnderscore) {
                                        out + "/"));
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ((std::vector<std::string>{"Label_.htm", "Label_.java", "d.htm", "d.java", "demo.htm", "makejava.bat",
-                                        "package_.htm", "package_.java"}),
+                                        "makejava.sh", "package_.htm", "package_.java"}),
               FolderEntries(out));
+    EXPECT_NE(std::string::npos, ReadFileBytes(out + "/makejava.sh").find("\njavac -encoding UTF-8 package_.java\n"));
     const std::string dest = out + "/";
     EXPECT_EQ(kBatchHead + Javac(dest, "package_") + Javac(dest, "Label_") + Javac(dest, "d") + "\r\n",
               ReadFileBytes(out + "/makejava.bat"));

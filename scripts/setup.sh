@@ -5,8 +5,9 @@ set -euo pipefail
 
 packages=(
   cmake g++ make libgtest-dev
-  qt6-base-dev
+  qt6-base-dev qt6-svg-dev
   libicu-dev
+  desktop-file-utils file dpkg-dev
   openjdk-17-jdk-headless
   xvfb x11-apps x11-utils
   fonts-liberation

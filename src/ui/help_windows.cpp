@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QCheckBox>
+#include <QShortcut>
 #include <utility>
 
 #include "ui/text_bytes.h"
@@ -53,6 +54,12 @@ const Explanation kExplanations[] = {
     {"VB", nullptr},  // as infiles
     {"outdir", kDestinationText},
 };
+
+// Escape closes the window, as its close box does.
+void CloseOnEscape(QWidget* window) {
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
+}
 
 QLabel* TextLabel(const QString& text, bool bold, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -111,6 +118,7 @@ Helpform::Helpform(const Display& display) {
     setObjectName(QStringLiteral("Helpform"));
     setWindowTitle(QStringLiteral("Tarnwick 2.0 Help"));
     SetFixedWindowFlags(this, false);
+    CloseOnEscape(this);
     const TwipsLayout layout(display);
     setFixedSize(layout.Size(7485, 4170));
     controls_ = BuildMainControls(this, layout, DestinationButton::InFrame);
@@ -173,6 +181,7 @@ Bhelp::Bhelp(const Display& display) {
     setObjectName(QStringLiteral("Bhelp"));
     setWindowTitle(QStringLiteral("Basic Help"));
     SetFixedWindowFlags(this, false);
+    CloseOnEscape(this);
     const TwipsLayout layout(display);
     setFixedSize(layout.Size(5145, 4275));
 
@@ -210,6 +219,7 @@ TarnwickAbout::TarnwickAbout(const Display& display) {
     setObjectName(QStringLiteral("TarnwickAbout"));
     setWindowTitle(QStringLiteral("Tarnwick Version 2.1"));
     SetFixedWindowFlags(this, false);
+    CloseOnEscape(this);
     const TwipsLayout layout(display);
     setFixedSize(layout.Size(6030, 3300));
 

@@ -1,6 +1,6 @@
 // The windows of the Help menu: Helpform explains each control of the main
 // window when the mouse passes over it, Bhelp is a page of fixed instructions,
-// TarnwickAbout tells who makes the program.
+// TarnwickAbout tells who makes the program. Escape closes each of them.
 #pragma once
 
 #include <QString>

@@ -2,7 +2,10 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
+#include <QMimeData>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
@@ -15,6 +18,7 @@
 #include "ui/destination_dialog.h"
 #include "ui/dialogs.h"
 #include "ui/help_windows.h"
+#include "ui/last_run_settings.h"
 #include "ui/qt_host.h"
 #include "ui/text_bytes.h"
 #include "ui/window_look.h"
@@ -42,6 +46,17 @@ void ShowOnce(QPointer<W>& slot, Make make) {
     slot->activateWindow();
 }
 
+// The local file that a drag carries, "" when it carries none (or a folder).
+QString DroppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls()) return QString();
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile()) continue;
+        const QFileInfo file(url.toLocalFile());
+        if (!file.isDir()) return file.absoluteFilePath();
+    }
+    return QString();
+}
+
 QAction* MenuItem(QMenu* menu, const char* name, const char* caption) {
     QAction* action = menu->addAction(QString::fromLatin1(caption));
     action->setObjectName(QString::fromLatin1(name));
@@ -64,6 +79,10 @@ VBBatch::VBBatch(Dialogs* dialogs, const Clock* clock)
     client_->setObjectName(QStringLiteral("client"));
     client_->setFixedSize(layout.Size(7485, 2715));
     controls_ = BuildMainControls(client_, layout, DestinationButton::OnWindow);
+    RestoreLastRun(controls_);
+    // A file dropped anywhere, the text boxes too, fills the project path.
+    setAcceptDrops(true);
+    for (QLineEdit* box : {controls_.infiles, controls_.outdir, controls_.text1}) box->setAcceptDrops(false);
 
     auto* line1 = new LineControl(ColourOf(0x808080), client_);
     line1->setObjectName(QStringLiteral("Line1"));
@@ -102,7 +121,8 @@ void VBBatch::BuildMenus() {
     file->setObjectName(QStringLiteral("FileMn"));
     connect(MenuItem(file, "OpenMn", "&Open"), &QAction::triggered, this, &VBBatch::OpenProjectFile);
     QAction* convert = MenuItem(file, "ConvertMN", "&Convert");
-    convert->setShortcut(QKeySequence(Qt::Key_F5));
+    // Return and Enter anywhere in the window convert too (F5 is the one shown).
+    convert->setShortcuts({QKeySequence(Qt::Key_F5), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     connect(convert, &QAction::triggered, this, &VBBatch::Convert);
     connect(MenuItem(file, "ExitMn", "E&xit"), &QAction::triggered, this, &QWidget::close);
 
@@ -131,6 +151,7 @@ void VBBatch::Convert() {
     // box's event loop is not started inside it.
     if (running_) return;
     running_ = true;
+    RememberRun(controls_);
     const RunRequest request = CurrentRequest();
     Platform platform{display_, clock_, *host_, files_};
     ConvertProject(state_, request, platform);
@@ -147,6 +168,19 @@ void VBBatch::OpenProjectFile() {
         QDir::setCurrent(QFileInfo(chosen).absolutePath());
     }
     controls_.infiles->setText(openDialog_.fileName);
+}
+
+void VBBatch::SetProjectPath(const QString& path) { controls_.infiles->setText(QDir::toNativeSeparators(path)); }
+
+void VBBatch::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void VBBatch::dropEvent(QDropEvent* event) {
+    const QString file = DroppedFile(event->mimeData());
+    if (file.isEmpty()) return;
+    SetProjectPath(file);
+    event->acceptProposedAction();
 }
 
 void VBBatch::ShowDestinationDialog() {

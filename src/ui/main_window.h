@@ -1,5 +1,6 @@
-// VBBatch, the main window: the two paths and three options of a run, the
-// Convert command, the status line and the menus that open the other windows.
+// VBBatch, the main window: the two paths and three options of a run (kept
+// for the next start), the Convert command, the status line and the menus
+// that open the other windows. A project file dropped on it fills the path.
 #pragma once
 
 #include <QPointer>
@@ -27,7 +28,7 @@ class QtHost;
 // The file-open dialog of the window (CMDialog1): it remembers the file last
 // chosen, which a cancelled dialog hands back.
 struct OpenDialogState {
-    QString filter = QStringLiteral("VB Project File(*.vbp)|*.vbp");
+    QString filter = QStringLiteral("VB Project File(*.vbp)|*.vbp|All files (*)|*");
     QString fileName;
 };
 
@@ -45,6 +46,8 @@ public:
     RunRequest CurrentRequest() const;
     // The conversion state of the program, kept as long as the window.
     const ConversionState& State() const { return state_; }
+    // Fills the project path (from the command line or a drop).
+    void SetProjectPath(const QString& path);
 
     // The secondary windows while they are open (null otherwise).
     OutDirFrm* DestinationDialog() const { return outDirFrm_; }
@@ -59,6 +62,10 @@ public slots:
     void ShowHelpWindow();
     void ShowBasicHelp();
     void ShowAbout();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void BuildMenus();

@@ -24,6 +24,8 @@ void TwipsLayout::Place(QWidget* widget, double left, double top, double width, 
     widget->setGeometry(Rect(left, top, width, height));
 }
 
+QIcon ProgramIcon() { return QIcon(QStringLiteral(":/tarnwick/tarnwick.svg")); }
+
 QColor ColourOf(unsigned bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
 QFont ControlFont(double pointSize, bool bold) {

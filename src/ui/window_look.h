@@ -1,10 +1,11 @@
-// What the windows share: the maker's texts, placing by twips on the display
-// at hand, the windows' font and colours, fixed-size window frames and the
-// one-pixel lines used as separators.
+// What the windows share: the maker's texts, the program's icon, placing by
+// twips on the display at hand, the windows' font and colours, fixed-size
+// window frames and the one-pixel lines used as separators.
 #pragma once
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QRect>
 #include <QWidget>
 
@@ -30,6 +31,9 @@ public:
 private:
     double tppX_, tppY_;
 };
+
+// The program's icon (a scalable picture; it needs Qt's SVG plugin).
+QIcon ProgramIcon();
 
 // A colour written as &H00BBGGRR&.
 QColor ColourOf(unsigned bgr);

@@ -1,6 +1,7 @@
 // The help window's explanations as the mouse moves over the controls (and a
-// click on Label1), its lifecycle, the basic help and about windows, and the
-// program's windows keeping it running while any of them is open.
+// click on Label1), its lifecycle, the basic help and about windows, Escape
+// closing each of the three, and the program's windows keeping it running
+// while any of them is open.
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -173,6 +174,31 @@ private slots:
         QPointer<Bhelp> basic = window.BasicHelpWindow();
         window.findChild<QAction*>(QStringLiteral("bHelpMN"))->trigger();
         QCOMPARE(window.BasicHelpWindow(), basic.data());
+    }
+
+    void escapeClosesEachWindowOfTheHelpMenu_data() {
+        QTest::addColumn<QString>("item");
+        QTest::newRow("help window") << "ContentsMN";
+        QTest::newRow("basic help") << "bHelpMN";
+        QTest::newRow("about window") << "AboutMn";
+    }
+
+    void escapeClosesEachWindowOfTheHelpMenu() {
+        QFETCH(QString, item);
+        FakeDialogs dialogs;
+        VBBatch window(&dialogs);
+        window.show();
+        window.findChild<QAction*>(item)->trigger();
+        QPointer<QWidget> opened = item == QLatin1String("ContentsMN") ? static_cast<QWidget*>(window.HelpWindow())
+                                   : item == QLatin1String("bHelpMN")  ? static_cast<QWidget*>(window.BasicHelpWindow())
+                                                                       : static_cast<QWidget*>(window.AboutWindow());
+        QVERIFY(opened && opened->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(opened));
+        // Pressed in the control that has the focus, if any.
+        QWidget* focus = opened->focusWidget() ? opened->focusWidget() : opened.data();
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QVERIFY(!opened || !opened->isVisible());
+        QVERIFY(window.isVisible());
     }
 
     void basicHelpShowsItsLines() {

@@ -1,7 +1,8 @@
 // The main window: its layout at 96 DPI, the Convert command from the button,
-// the menu and F5, the options and status texts of a run, the overwrite
-// question and the failure boxes through the window's dialogs, and the
-// file-open dialog.
+// the menu, F5, Return and Enter, the options and status texts of a run, the
+// overwrite question and the failure boxes through the window's dialogs, the
+// file-open dialog, the paths and options kept for the next start, and a
+// project file dropped on the window.
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -10,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QSettings>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -21,6 +24,7 @@
 #include "platform/disk_file_system.h"
 #include "platform/host.h"
 #include "ui/main_window.h"
+#include "ui/window_look.h"
 #include "ui_test_support.h"
 
 using namespace tarnwick;
@@ -85,6 +89,7 @@ private slots:
         // current folder.
         QDir::setCurrent(Dir());
         dialogs_ = std::make_unique<FakeDialogs>();
+        ForgetSettings();
     }
 
     void cleanup() {
@@ -188,6 +193,10 @@ private slots:
         QTest::newRow("File menu Convert") << "menu";
         QTest::newRow("F5 on the window") << "F5 window";
         QTest::newRow("F5 in the project box") << "F5 infiles";
+        QTest::newRow("Return in the project box") << "Return infiles";
+        QTest::newRow("Return in the destination box") << "Return outdir";
+        QTest::newRow("Enter on the window") << "Enter window";
+        QTest::newRow("Return on a check box") << "Return DoCode";
     }
 
     void convertCommandsRunTheSameConversion() {
@@ -216,9 +225,14 @@ private slots:
             window_->findChild<QAction*>(QStringLiteral("ConvertMN"))->trigger();
         } else if (trigger == QLatin1String("F5 window")) {
             QTest::keyClick(window_.get(), Qt::Key_F5);
+        } else if (trigger == QLatin1String("Enter window")) {
+            QTest::keyClick(window_.get(), Qt::Key_Enter, Qt::KeypadModifier);
         } else {
-            window_->Controls().infiles->setFocus();
-            QTest::keyClick(window_->Controls().infiles, Qt::Key_F5);
+            const QStringList keyAndPlace = trigger.split(QLatin1Char(' '));
+            QWidget* place = window_->findChild<QWidget*>(keyAndPlace[1]);
+            QVERIFY(place);
+            place->setFocus();
+            QTest::keyClick(place, keyAndPlace[0] == QLatin1String("F5") ? Qt::Key_F5 : Qt::Key_Return);
         }
         for (int i = 0; i < 4; ++i) {
             QVERIFY2(!expected[i].isEmpty(), files[i]);
@@ -358,7 +372,7 @@ private slots:
         // Cancel before any file was chosen: an empty name.
         QTest::mouseClick(c.command1, Qt::LeftButton);
         QCOMPARE(c.infiles->text(), QString());
-        QCOMPARE(dialogs_->filters.value(0), QStringLiteral("VB Project File (*.vbp *.VBP)"));
+        QCOMPARE(dialogs_->filters.value(0), QStringLiteral("VB Project File (*.vbp *.VBP);;All files (*)"));
         QCOMPARE(dialogs_->starts.value(0), QDir::currentPath());
 
         // A chosen file: its name, and its folder becomes the current one, so
@@ -394,6 +408,114 @@ private slots:
         QFETCH(QString, filter);
         QFETCH(QString, expected);
         QCOMPARE(QtFileFilter(filter), expected);
+    }
+
+    void theLastRunsValuesAreKeptForTheNextStart() {
+        OpenWindow();
+        const QString project = window_->Controls().infiles->text();
+        const QString out = window_->Controls().outdir->text();
+        // Values changed but never run are not kept.
+        window_->Controls().incVB->setChecked(true);
+        window_.reset();
+        {
+            VBBatch fresh(dialogs_.get(), &kClock);
+            QCOMPARE(fresh.Controls().infiles->text(), QStringLiteral("c:\\vb\\testjava.vbp"));
+            QCOMPARE(fresh.Controls().outdir->text(), QStringLiteral("c:\\tarnwick\\out"));
+            QVERIFY(fresh.Controls().isAppletOption->isChecked() && fresh.Controls().doCode->isChecked());
+            QVERIFY(!fresh.Controls().incVB->isChecked());
+        }
+
+        struct Options {
+            bool applet, translate, embed;
+        };
+        for (const Options& o : {Options{false, false, true}, Options{true, true, false}}) {
+            {
+                VBBatch window(dialogs_.get(), &kClock);
+                const MainControls& c = window.Controls();
+                c.infiles->setText(project);
+                c.outdir->setText(out);
+                (o.applet ? c.isAppletOption : c.option4)->setChecked(true);
+                c.doCode->setChecked(o.translate);
+                c.incVB->setChecked(o.embed);
+                QTest::mouseClick(c.command2, Qt::LeftButton);
+                QCOMPARE(c.text1->text(), QStringLiteral("complete"));
+            }
+            VBBatch next(dialogs_.get(), &kClock);
+            const MainControls& c = next.Controls();
+            QCOMPARE(c.infiles->text(), project);
+            QCOMPARE(c.outdir->text(), out);
+            QCOMPARE(c.isAppletOption->isChecked(), o.applet);
+            QCOMPARE(c.option4->isChecked(), !o.applet);
+            QCOMPARE(c.doCode->isChecked(), o.translate);
+            QCOMPARE(c.incVB->isChecked(), o.embed);
+        }
+        // Kept for this organisation and program, in the tests' own folder.
+        QSettings kept(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Fenmoor Software"),
+                       QStringLiteral("Tarnwick"));
+        QVERIFY2(kept.fileName().startsWith(SettingsLocation()), qPrintable(kept.fileName()));
+        QCOMPARE(kept.value(QStringLiteral("paths/project")).toString(), project);
+    }
+
+    void aFileDroppedOnTheWindowBecomesTheProject_data() {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("a project on the window") << "project" << "VBBatch" << true;
+        QTest::newRow("a project on the project box") << "project" << "infiles" << true;
+        QTest::newRow("a project on the destination box") << "project" << "outdir" << true;
+        QTest::newRow("a hand-made list on the status line") << "list" << "Text1" << true;
+        QTest::newRow("a folder") << "folder" << "VBBatch" << false;
+        QTest::newRow("a web address") << "web" << "VBBatch" << false;
+    }
+
+    void aFileDroppedOnTheWindowBecomesTheProject() {
+        QFETCH(QString, what);
+        QFETCH(QString, where);
+        QFETCH(bool, taken);
+        OpenWindow();
+        QLineEdit* infiles = window_->Controls().infiles;
+        infiles->setText(QStringLiteral("before.vbp"));
+        WriteBytes(OutputPath(Dir(), "forms.txt"), "Form=Form1.frm\r\n");
+        QUrl url;
+        if (what == QLatin1String("project")) url = QUrl::fromLocalFile(OutputPath(Dir(), "test.vbp"));
+        else if (what == QLatin1String("list")) url = QUrl::fromLocalFile(OutputPath(Dir(), "forms.txt"));
+        else if (what == QLatin1String("folder")) url = QUrl::fromLocalFile(OutputPath(Dir(), "out"));
+        else url = QUrl(QStringLiteral("https://fenmoor.example/p.vbp"));
+
+        QWidget* target = where == QLatin1String("VBBatch") ? window_.get() : window_->findChild<QWidget*>(where);
+        QVERIFY(target);
+        // Qt hands a drop to the nearest widget under the mouse that takes drops.
+        QWidget* taker = target;
+        while (taker && !taker->acceptDrops()) taker = taker->parentWidget();
+        QCOMPARE(taker, static_cast<QWidget*>(window_.get()));
+
+        QMimeData data;
+        data.setUrls({url});
+        const QPoint at = target->mapTo(window_.get(), target->rect().center());
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window_.get(), &enter);
+        QCOMPARE(enter.isAccepted(), taken);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window_.get(), &drop);
+        QCOMPARE(infiles->text(), taken ? QDir::toNativeSeparators(url.toLocalFile()) : QStringLiteral("before.vbp"));
+        if (!taken) return;
+        QTest::keyClick(window_.get(), Qt::Key_Return);
+        QVERIFY(dialogs_->boxes.empty());
+        QVERIFY(QFile::exists(OutputPath(OutputPath(Dir(), "out"), "Form1.java")));
+    }
+
+    void theProgramIconIsDrawn() {
+        const QImage icon = ProgramIcon().pixmap(64, 64).toImage();
+        QVERIFY2(!icon.isNull(), "the icon is not drawn: Qt's SVG plugin is needed (qt6-svg-dev: scripts/setup.sh)");
+        QCOMPARE(icon.size(), QSize(64, 64));
+        QVERIFY(icon.save(QDir(ArtefactsFolder()).filePath(QStringLiteral("icon.png"))));
+        // The grey T on the fen sky, the water below.
+        const QColor stem = icon.pixelColor(34, 30);
+        QVERIFY2(stem.red() > 180 && stem.red() == stem.green() && stem.green() == stem.blue(),
+                 qPrintable(stem.name()));
+        QVERIFY(icon.pixelColor(12, 8).blue() > icon.pixelColor(12, 8).red());
+        const QColor water = icon.pixelColor(50, 56);
+        QVERIFY2(water.blue() > 100 && water.red() < 60, qPrintable(water.name()));
     }
 
     void closeAndExitCloseTheWindow() {

@@ -1,6 +1,8 @@
-// Starts the real program on a virtual X display (Xvfb), finds its main
-// window by its title, and keeps a screenshot of it in the build folder
-// (ui-artefacts/main-window.xwd and .png) for a person to look at.
+// Starts the real program on a virtual X display (Xvfb) with a project path
+// on its command line, finds its main window by its title, checks that it
+// carries the program's icon, and keeps a screenshot of it in the build
+// folder (ui-artefacts/main-window.xwd and .png) for a person to look at.
+// Its user settings live in a temporary folder. Also --version and --help.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
@@ -68,13 +70,15 @@ private slots:
         const QString display = QLatin1Char(':') + number;
 
         QTemporaryDir folder;
+        QDir(folder.path()).mkpath(QStringLiteral("Orders"));
         QProcess program;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), display);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.path());
         program.setProcessEnvironment(env);
         program.setWorkingDirectory(folder.path());
-        program.start(QStringLiteral(TARNWICK_PROGRAM), QStringList());
+        program.start(QStringLiteral(TARNWICK_PROGRAM), {QStringLiteral("Orders/orders.vbp")});
         QVERIFY2(program.waitForStarted(10000), "the program did not start");
 
         // The main window, by its title, in the display's window tree.
@@ -97,6 +101,10 @@ private slots:
         const int width = found.captured(2).toInt(), height = found.captured(3).toInt();
         QVERIFY(RunOnDisplay(display, xprop, {QStringLiteral("-id"), id, QStringLiteral("WM_NAME")})
                     .contains(QStringLiteral("\"Tarnwick 2.0\"")));
+        // The window carries an icon (drawn from the program's SVG picture).
+        const QString icon = RunOnDisplay(display, xprop, {QStringLiteral("-id"), id, QStringLiteral("-notype"),
+                                                           QStringLiteral("_NET_WM_ICON")});
+        QVERIFY2(icon.contains(QStringLiteral("Icon (")), qPrintable(icon.left(200)));
 
         QTest::qWait(700);  // let it paint
         const QString dump = QDir(ArtefactsFolder()).filePath(QStringLiteral("main-window.xwd"));
@@ -129,6 +137,21 @@ private slots:
         }
         QVERIFY2(grey > width * 181 / 2, qPrintable(QStringLiteral("grey pixels: %1").arg(grey)));
         QVERIFY2(blueInStatus > 20, qPrintable(QStringLiteral("blue status pixels: %1").arg(blueInStatus)));
+    }
+
+    void versionAndHelpOnTheCommandLine() {
+        struct Case {
+            const char* argument;
+            const char* printed;
+        };
+        for (const Case& c : {Case{"--version", "Tarnwick 2.0"}, Case{"--help", "[project]"}}) {
+            QProcess program;
+            program.start(QStringLiteral(TARNWICK_PROGRAM), {QLatin1String(c.argument)});
+            QVERIFY(program.waitForFinished(10000));
+            QCOMPARE(program.exitCode(), 0);
+            const QString printed = QString::fromLocal8Bit(program.readAllStandardOutput());
+            QVERIFY2(printed.contains(QLatin1String(c.printed)), qPrintable(printed));
+        }
     }
 };
 

@@ -1,9 +1,35 @@
 #include "ui_test_support.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
 
 namespace tarnwick::uitest {
+
+namespace {
+
+// Every test program keeps its settings in a folder of its own, removed at
+// its end: the user's own settings are never read or written.
+QTemporaryDir& SettingsFolder() {
+    static QTemporaryDir folder;
+    return folder;
+}
+
+}  // namespace
+
+void UseTemporarySettings() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, SettingsFolder().path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, SettingsFolder().path());
+}
+
+QString SettingsLocation() { return SettingsFolder().path(); }
+
+void ForgetSettings() {
+    QDir(SettingsFolder().path()).removeRecursively();
+    QDir().mkpath(SettingsFolder().path());
+}
 
 void FakeDialogs::Critical(QWidget*, const QString& title, const QString& text) {
     boxes.push_back({QStringLiteral("critical"), title, text});
@@ -73,3 +99,6 @@ QString ArtefactsFolder() {
 }
 
 }  // namespace tarnwick::uitest
+
+static void KeepSettingsInATemporaryFolder() { tarnwick::uitest::UseTemporarySettings(); }
+Q_COREAPP_STARTUP_FUNCTION(KeepSettingsInATemporaryFolder)

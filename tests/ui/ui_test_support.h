@@ -1,5 +1,6 @@
 // Helpers of the user-interface tests: a scripted stand-in for the boxes and
-// the file-open dialog, a small project written into a folder, file reading.
+// the file-open dialog, a small project written into a folder, file reading,
+// and user settings kept in a temporary folder.
 #pragma once
 
 #include <QByteArray>
@@ -46,5 +47,11 @@ void WriteBytes(const QString& path, const QByteArray& bytes);
 
 // The folder where tests leave pictures of the windows for a person to look at.
 QString ArtefactsFolder();
+
+// The temporary folder that holds the test program's user settings (set
+// when the application object is made), and emptying it.
+void UseTemporarySettings();
+QString SettingsLocation();
+void ForgetSettings();
 
 }  // namespace tarnwick::uitest

@@ -58,6 +58,8 @@ void StartControlBlock(ConversionState& s, const FormLine& line) {
     std::string_view typeText = text.substr(s1, s2 - s1);
     if (Contains(typeText, "VB.")) typeText.remove_prefix(4);
     s.ctlType = std::string(TrimSpaces(typeText));
+    // An MDI parent form is a form of its own, with menus and aligned boxes.
+    if (s.ctlType == "MDIForm") s.ctlType = "Form";
     if (s.ctlType == "Menu" && s.inMenu) s.ctlType = "MenuItem";
     s.ctlName = std::string(TrimSpaces(text.substr(s2 + 1)));
     // The form's own name has the stricter rule of a file name.

@@ -361,13 +361,13 @@ TEST_F(ProjectRun, AFormNameJavaTakesNamesItsClassAndFilesWithAnUnderscore) {
 }
 
 TEST_F(ProjectRun, AFileWithoutAFormBlockWritesNothingUnderThePreviousName) {
-    const std::string mdi = dir.file("mdi.frm");
-    WriteFileBytes(mdi, CrLfLines({"Begin VB.MDIForm MDIForm1", "   Caption = \"Frame\"", "End"}));
-    EXPECT_EQ(RunResult::Complete, Run({"Form=" + Form("Form1"), "Form=" + mdi}, out + "/"));
+    const std::string control = dir.file("control.frm");
+    WriteFileBytes(control, CrLfLines({"Begin VB.UserControl Control1", "   Caption = \"Frame\"", "End"}));
+    EXPECT_EQ(RunResult::Complete, Run({"Form=" + Form("Form1"), "Form=" + control}, out + "/"));
     // Under Form1's name it would have been asked about Form1.java.
     ASSERT_EQ(1u, messages().size());
     EXPECT_EQ("Visual Basic to java", messages()[0].title);
-    EXPECT_EQ("no form block in " + mdi, messages()[0].text);
+    EXPECT_EQ("no form block in " + control, messages()[0].text);
     EXPECT_EQ(kBatchHead + Javac(out + "/", "Form1") + "\r\n", ReadFileBytes(out + "/makejava.bat"));
     EXPECT_EQ((std::vector<std::string>{"Form1.htm", "Form1.java", "demo.htm", "makejava.bat", "makejava.sh"}), FolderEntries(out));
 }

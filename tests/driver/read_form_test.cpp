@@ -102,13 +102,33 @@ TEST_F(ReadFormTest, ANewFormForgetsThePreviousFormsName) {
 TEST_F(ReadFormTest, AFileWithoutAFormBlockFails) {
     for (const std::string& text :
          {std::string(), CrLfLines({"VERSION 5.00", "Attribute VB_Name = \"Module1\"", "Option Explicit"}),
-          CrLfLines({"VERSION 5.00", "Begin VB.MDIForm MDIForm1 ", "   Caption = \"Frame\"",
-                     "   ClientHeight = 3195", "End", "Attribute VB_Name = \"MDIForm1\""}),
           CrLfLines({"Option Explicit", "Private Sub Main()", "End Sub"})}) {
         EXPECT_EQ("no form block in " + path, FailureOf(text)) << text;
     }
     // The name on a Begin line is checked first, whatever the block.
-    EXPECT_EQ("the control name \"a&b\" is not a name", FailureOf(CrLfLines({"Begin VB.MDIForm a&b", "End"})));
+    EXPECT_EQ("the control name \"a&b\" is not a name", FailureOf(CrLfLines({"Begin VB.UserControl a&b", "End"})));
+}
+
+// An MDI parent form converts as a form: its size from ClientWidth and
+// ClientHeight, its menus, its aligned picture box holding a button.
+TEST_F(ReadFormTest, AnMdiParentFormIsAForm) {
+    Read(CrLfLines({"VERSION 5.00", "Begin VB.MDIForm mdiMain ", "   BackColor = &H8000000C&",
+                    "   Caption = \"Main\"", "   ClientHeight = 3195", "   ClientLeft = 165",
+                    "   ClientTop = 735", "   ClientWidth = 4680", "   Begin VB.PictureBox picTools ",
+                    "      Align = 1  'Align Top", "      Height = 420", "      Left = 0", "      Top = 0",
+                    "      Width = 4680", "      Begin VB.CommandButton cmdNew ", "         Caption = \"New\"",
+                    "         Height = 300", "         Left = 60", "         Top = 60", "         Width = 900",
+                    "      End", "   End", "   Begin VB.Menu mnuFile ", "      Caption = \"&File\"", "   End",
+                    "End", "Attribute VB_Name = \"mdiMain\""}),
+         false);
+    EXPECT_EQ("mdiMain", s.formName);
+    EXPECT_EQ("Main", s.formTitle);
+    EXPECT_EQ(312, s.formWidth);
+    EXPECT_EQ(213, s.formHeight);
+    EXPECT_EQ("Form", s.controlTable[0].vbType);
+    EXPECT_NE(std::string::npos, s.fieldDecls.find("  Image picTools;\r\n"));
+    EXPECT_NE(std::string::npos, s.layoutCode.find("    addPosition( cmdNew , 4,4,60,20);\r\n")) << s.layoutCode;
+    EXPECT_NE(std::string::npos, s.menuCode.find("    topMenu.add(mnuFile);\r\n"));
 }
 
 TEST_F(ReadFormTest, OnlyAVbIdentifierOfAtMost200BytesIsAFormName) {

@@ -36,9 +36,4 @@ void SuffixArrayElementName(ConversionState& s) {
     if (s.ctlIsArray) AppendAll(s.ctlName, "_", s.ctlIndex);
 }
 
-void SetContainerOffsets(ConversionState& s) {
-    s.containerTop = static_cast<double>(s.ctlTop) * TwipsPerPixelY(s);
-    s.containerLeft = static_cast<double>(s.ctlLeft) * TwipsPerPixelX(s);
-}
-
 }  // namespace tarnwick

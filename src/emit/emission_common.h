@@ -28,8 +28,4 @@ void AppendPlacingLine(ConversionState& state);
 // {ctlName}_{ctlIndex}. Does nothing for a single control.
 void SuffixArrayElementName(ConversionState& state);
 
-// A frame or picture box holds the controls nested in it: their Top and
-// Left are read relative to its position, taken back to twips.
-void SetContainerOffsets(ConversionState& state);
-
 }  // namespace tarnwick

@@ -47,7 +47,7 @@ constexpr EmissionRow kEmissionTable[] = {
     {"Frame", EmitFrame, false, false, ArrayElement::Suffixed},
     {"Label", EmitLabel, true, false, ArrayElement::SuffixedThenSingle},
     {"ListBox", EmitListBox, true, true, ArrayElement::Indexed},
-    {"PictureBox", EmitPictureBox, false, true, ArrayElement::SuffixedThenSingle},
+    {"PictureBox", EmitImage, false, true, ArrayElement::SuffixedThenSingle},
     {"Image", EmitImage, false, true, ArrayElement::SuffixedThenSingle},
     {"Line", EmitLine, false, false, ArrayElement::Suffixed},
     {"Shape", EmitShape, false, false, ArrayElement::Suffixed},

@@ -1,4 +1,4 @@
-// A frame's border, caption label and container offsets; a label's creation
+// A frame's border and caption label; a label's creation
 // with its alignment and its placing line.
 #include "emit/frames_and_labels.h"
 
@@ -27,7 +27,6 @@ void AppendLabelMember(ConversionState& s, const char* alignment) {
 }  // namespace
 
 void EmitFrame(ConversionState& s) {
-    SetContainerOffsets(s);
     AppendAll(s.shapeCode, "    g.drawRect((int)(", WholeText(s.ctlLeft), " * d_x), (int)(", WholeText(s.ctlTop),
               " * d_y), (int)(", WholeText(s.ctlWidth), " * d_x),(int)(", WholeText(s.ctlHeight), " * d_y));// ",
               s.ctlName, "\r\n");

@@ -1,5 +1,4 @@
-// Frames (a caption label plus a border drawn by the paint code, and the
-// container offsets for the controls nested in them) and labels.
+// Frames (a caption label plus a border drawn by the paint code) and labels.
 #pragma once
 
 #include "reader/conversion_state.h"

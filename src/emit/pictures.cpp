@@ -1,5 +1,4 @@
-// The members and paint statements of a picture; a picture box also sets
-// the container offsets for the controls nested in it. The rectangle and the
+// The members and paint statements of a picture. The rectangle and the
 // picture file are named after the VB name.
 #include "emit/pictures.h"
 
@@ -26,11 +25,6 @@ void EmitImage(ConversionState& s) {
     }
     AppendAll(s.imageCode, "    g.drawImage (", member, ", ", WholeText(s.ctlLeft), ",", WholeText(s.ctlTop),
               ", this);\r\n");
-}
-
-void EmitPictureBox(ConversionState& s) {
-    SetContainerOffsets(s);
-    EmitImage(s);
 }
 
 }  // namespace tarnwick

@@ -6,7 +6,6 @@
 
 namespace tarnwick {
 
-void EmitPictureBox(ConversionState& state);
 void EmitImage(ConversionState& state);
 
 }  // namespace tarnwick

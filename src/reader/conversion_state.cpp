@@ -102,6 +102,8 @@ void ResetFormState(ConversionState& s) {
     s.subName.clear();
     s.translatedCode.clear();
     s.containerTop = s.containerLeft = 0;
+    s.containers.clear();
+    s.pendingIndentation = 0;
     s.inMenu = false;
     s.menuCode.clear();
     s.currentMenu.clear();

@@ -30,6 +30,14 @@ struct ControlRecord {
 // line, inside it, or after the "End" in the first column that closes it.
 enum class FormBlockPhase { Before, Inside, After };
 
+// A block that holds the blocks nested below it: the indentation of its
+// Begin line and its position in twips, added to their Top and Left.
+struct ContainerOffset {
+    std::size_t indentation = 0;
+    double top = 0;
+    double left = 0;
+};
+
 struct ConversionState {
     // The display of the machine the conversion runs on; set by the form
     // conversion and asked for twips per pixel at each use.
@@ -58,8 +66,10 @@ struct ConversionState {
     bool inFontGroup = false;   // between "BeginProperty Font" and its "EndProperty"
     bool formBlockEmitted = false;
     FormBlockPhase formBlockPhase = FormBlockPhase::Before;
-    double containerTop = 0;    // twips
+    double containerTop = 0;    // twips, of the innermost container of the current block
     double containerLeft = 0;   // twips
+    std::vector<ContainerOffset> containers;  // enclosing the current block, outermost first
+    std::size_t pendingIndentation = 0;       // of the pending block's Begin line
     bool inMenu = false;
     std::string currentMenu;
     bool hasFormLoad = false;

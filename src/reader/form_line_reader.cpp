@@ -36,16 +36,29 @@ bool IsBeginLine(const FormLine& line) {
            Contains(line.trimmed, "Begin ");
 }
 
+// The containers of the block that a Begin line of this indentation opens:
+// a Begin line deeper than the pending block's makes that block (unless it
+// is the form) the container of the blocks at that depth; a Begin line at a
+// container's indentation or shallower ends it. Reads the pending block's
+// position, so it runs before that block is emitted.
+void TrackContainers(ConversionState& s, std::size_t indentation) {
+    while (!s.containers.empty() && s.containers.back().indentation >= indentation) s.containers.pop_back();
+    if (indentation > s.pendingIndentation && s.ctlType != "Form" && s.ctlType != "First") {
+        s.containers.push_back({s.pendingIndentation, static_cast<double>(s.ctlTop) * TwipsPerPixelY(s),
+                                static_cast<double>(s.ctlLeft) * TwipsPerPixelX(s)});
+    }
+    s.pendingIndentation = indentation;
+    s.containerTop = s.containers.empty() ? 0 : s.containers.back().top;
+    s.containerLeft = s.containers.empty() ? 0 : s.containers.back().left;
+}
+
 void StartControlBlock(ConversionState& s, const FormLine& line) {
     // An emission ends with the properties reset; only the form's first
     // block needs its own.
     const bool emitted = s.ctlType != "First";
     if (s.formBlockPhase == FormBlockPhase::Before) s.formBlockPhase = FormBlockPhase::Inside;
+    TrackContainers(s, static_cast<std::size_t>(line.trimmed.data() - line.asRead.data()));
     if (emitted) EmitControl(s);
-    if (StartsWith(line.asRead, "   Begin ")) {
-        s.containerTop = 0;
-        s.containerLeft = 0;
-    }
     s.inFontGroup = false;
     if (!emitted) ResetControlProperties(s);
 

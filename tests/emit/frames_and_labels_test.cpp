@@ -1,4 +1,4 @@
-// Frames (caption label, border, container offsets) and labels (alignment,
+// Frames (caption label, border) and labels (alignment,
 // label arrays folded into single labels).
 #include "emit_support.h"
 
@@ -17,8 +17,6 @@ TEST(Frame, BecomesCaptionLabelAndBorder) {
         CrLfLines({"    g.drawRect((int)(10 * d_x), (int)(20 * d_y), (int)(81 * d_x),(int)(33 * d_y));// Frame1"}),
         s.shapeCode));
     EXPECT_EQ(s.fontCode, "");
-    EXPECT_EQ(s.containerTop, 300);
-    EXPECT_EQ(s.containerLeft, 150);
 }
 
 TEST(Frame, CaptionWidthCountsTheCharactersAsRead) {

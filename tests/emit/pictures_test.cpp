@@ -1,5 +1,5 @@
 // Picture boxes and images: members, the picture's loading in each variant,
-// its drawing at the unscaled place, container offsets, and arrays of
+// its drawing at the unscaled place, and arrays of
 // pictures emitted as single pictures under suffixed names.
 #include "emit_support.h"
 
@@ -35,15 +35,6 @@ TEST(Picture, MembersAndPaintLinesInBothVariants) {
         ASSERT_EQ(applet.controlCount, 1) << type;
         EXPECT_EQ(applet.controlTable[0].javaClass, "Image");
     }
-}
-
-TEST(Picture, OnlyAPictureBoxHoldsControls) {
-    ConversionState box = EmittedPicture("PictureBox", true);
-    EXPECT_EQ(box.containerTop, 1800);
-    EXPECT_EQ(box.containerLeft, 120);
-    ConversionState image = EmittedPicture("Image", true);
-    EXPECT_EQ(image.containerTop, 0);
-    EXPECT_EQ(image.containerLeft, 0);
 }
 
 TEST(Picture, ArrayElementIsASinglePictureOfItsOwn) {

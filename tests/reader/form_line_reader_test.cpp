@@ -11,6 +11,7 @@
 #include "reader/conversion_failure.h"
 #include "reader/form_line_reader.h"
 #include "reader_support.h"
+#include "support/test_support.h"
 
 namespace tarnwick {
 namespace {
@@ -18,6 +19,7 @@ namespace {
 using test::ControlSnapshot;
 using test::Feed;
 using test::StartForm;
+using test::CrLfLines;
 
 TEST(BeginLine, TheFormsOwnLineEmitsNothing) {
     ConversionState s;
@@ -410,24 +412,76 @@ TEST(FontGroupEnd, TheNextBeginLineEndsAnUnclosedGroup) {
     EXPECT_EQ("PLAIN", s.ctlFontStyle);
 }
 
-TEST(Containers, OffsetsReachNestedBlocksAndAreClearedAtTheFirstLevel) {
+// The Begin line of a block, its Left and Top in twips, and (for a block that
+// holds none) its End, all at the block's depth of nesting.
+std::vector<std::string> Block(int depth, const std::string& type, const std::string& name, int left, int top,
+                               bool closed = true) {
+    const std::string in(static_cast<std::size_t>(3 * depth), ' ');
+    std::vector<std::string> lines = {in + "Begin " + type + " " + name, in + "   Left = " + std::to_string(left),
+                                      in + "   Top = " + std::to_string(top), in + "   Width = 900",
+                                      in + "   Height = 300"};
+    if (closed) lines.push_back(in + "End");
+    return lines;
+}
+
+// The offsets of the containers come from the nesting of the Begin lines: a
+// block placed inside a frame, a nested frame, a tab control of another
+// library or a picture box is placed relative to the innermost one, and a
+// container's offset ends with its block.
+TEST(Containers, EveryBlockIsPlacedInsideItsInnermostContainer) {
+    std::vector<std::vector<std::string>> blocks = {
+        {"Begin VB.Form Form1"},
+        Block(1, "VB.Frame", "fraOuter", 600, 300, false),
+        Block(2, "VB.CommandButton", "cmdFirst", 120, 240),
+        Block(2, "VB.Frame", "fraNested", 120, 600, false),
+        Block(3, "VB.CommandButton", "cmdDeep", 60, 60),
+        {"      End"},
+        Block(2, "VB.CommandButton", "cmdAfterNested", 120, 1200),
+        Block(2, "VB.Frame", "fraEmpty", 1000, 240),
+        Block(2, "VB.CommandButton", "cmdAfterEmpty", 120, 1500),
+        {"   End"},
+        Block(1, "TabDlg.SSTab", "tabMain", 300, 2000, false),
+        Block(2, "VB.Frame", "fraOnTab", 120, 360, false),
+        Block(3, "VB.CommandButton", "cmdOnFrame", 60, 60),
+        {"      End"},
+        Block(2, "VB.CommandButton", "cmdOnTab", 1200, 360),
+        {"   End"},
+        Block(1, "VB.CommandButton", "cmdOnForm", 90, 90),
+        Block(1, "VB.PictureBox", "picPanel", 3000, 150, false),
+        Block(2, "VB.CommandButton", "cmdInPicture", 30, 45),
+        {"   End"},
+        Block(1, "VB.CommandButton", "cmdLast", 45, 30),
+        {"End", "Private Sub Form_Load()"}};
     ConversionState s;
     StartForm(s);
-    Feed(s, {"Begin VB.Form Form1", "   Begin VB.CommandButton Command0"});
-    // As the emission of an enclosing frame leaves them: its Top and Left in twips.
-    s.containerTop = 1440;
-    s.containerLeft = 150;
-    Feed(s, {"      Begin VB.CheckBox Check1", "         Top             =   240", "         Left            =   0",
-             "         Width           =   150"});
-    EXPECT_EQ(112, s.ctlTop);
-    EXPECT_EQ(10, s.ctlLeft);
-    EXPECT_EQ(10, s.ctlWidth);
+    for (const auto& lines : blocks) {
+        for (const std::string& line : lines) ParseFormLine(s, line);
+    }
+    EXPECT_TRUE(test::SameText(CrLfLines({"    addPosition( fraOuter , 44,16,0,12);",
+                                          "    addPosition( cmdFirst , 48,36,60,20);",
+                                          "    addPosition( fraNested , 52,56,0,12);",
+                                          "    addPosition( cmdDeep , 52,64,60,20);",
+                                          "    addPosition( cmdAfterNested , 48,100,60,20);",
+                                          "    addPosition( fraEmpty , 110,32,0,12);",
+                                          "    addPosition( cmdAfterEmpty , 48,120,60,20);",
+                                          "    addPosition( fraOnTab , 32,153,0,12);",
+                                          "    addPosition( cmdOnFrame , 32,161,60,20);",
+                                          "    addPosition( cmdOnTab , 100,157,60,20);",
+                                          "    addPosition( cmdOnForm , 6,6,60,20);",
+                                          "    addPosition( cmdInPicture , 202,13,60,20);",
+                                          "    addPosition( cmdLast , 3,2,60,20);"}),
+                               s.layoutCode));
+}
 
-    Feed(s, {"   Begin VB.CommandButton Command1", "      Top             =   240", "      Left            =   0"});
-    EXPECT_EQ(0, s.containerTop);
-    EXPECT_EQ(0, s.containerLeft);
-    EXPECT_EQ(16, s.ctlTop);
-    EXPECT_EQ(0, s.ctlLeft);
+// Menus nest too; their items and the controls after them stay unmoved.
+TEST(Containers, MenusMoveNothing) {
+    ConversionState s;
+    StartForm(s);
+    Feed(s, {"Begin VB.Form Form1", "   Begin VB.Menu mnuFile", "      Caption = \"&File\"",
+             "      Begin VB.Menu mnuOpen", "         Caption = \"&Open\"", "      End", "   End"});
+    for (const std::string& line : Block(1, "VB.CommandButton", "cmdAfterMenu", 150, 300)) ParseFormLine(s, line);
+    Feed(s, {"End", "Private Sub Form_Load()"});
+    EXPECT_TRUE(test::SameText(CrLfLines({"    addPosition( cmdAfterMenu , 10,20,60,20);"}), s.layoutCode));
 }
 
 }  // namespace

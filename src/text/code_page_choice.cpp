@@ -152,6 +152,11 @@ std::string NonAsciiStretches(const std::vector<std::string_view>& formTexts) {
             if (first == line.size()) return true;
             std::size_t last = line.size() - 1;
             while (static_cast<unsigned char>(line[last]) < 0x80) --last;
+            // A double-byte letter may end in a byte of the ASCII range (the
+            // Shift-JIS, GBK and Big5 trail bytes 0x40 to 0x7E): a stretch cut
+            // before it leaves a lone lead byte that sways the detector
+            // away from those pages on short texts.
+            if (last + 1 < line.size() && line[last + 1] >= 0x40 && line[last + 1] <= 0x7E) ++last;
             if (!stretches.empty()) stretches += ' ';
             stretches.append(line.substr(first, last - first + 1));
             return true;

@@ -23,8 +23,9 @@ std::optional<CodePage> FontCharsetPage(const std::vector<std::string_view>& for
 
 bool IsValidUtf8(std::string_view text);
 
-// Of every line, the bytes from its first to its last byte above 127; the
-// stretches of all forms joined with blanks.
+// Of every line, the bytes from its first to its last byte above 127 (and
+// the byte after it when that may be the trail byte of a double-byte
+// letter, 0x40 to 0x7E); the stretches of all forms joined with blanks.
 std::string NonAsciiStretches(const std::vector<std::string_view>& formTexts);
 
 // The best-rated answer of ICU's detector that names a page of ours.

@@ -62,6 +62,10 @@ TEST(CodePageChoice, FollowsTheOrderOfItsSteps) {
           "\x8FI\x97\xB9(&X)\"\r\n"},
          std::nullopt,
          CodePageChoice{{932}, CodePageSource::Detected}},
+        {"short Shift-JIS whose letters end in trail bytes of the ASCII range",
+         {"   Caption = \"\x90\xda\x91\xb1\x90\xdd\x92\xe8\"\r\n   Caption = \"\xb7\xac\xdd\xbe\xd9\"\r\n"
+          "' \x90\xda\x91\xb1\x90\xdd\x92\xe8\x83_\x83" "C\x83" "A\x83\x8d\x83O\r\n"},
+         std::nullopt, CodePageChoice{{932}, CodePageSource::Detected}},
         {"nothing the detector names is ours: 1252", {"\xFF\r\n"}, std::nullopt,
          CodePageChoice{{1252}, CodePageSource::Default}},
     };
@@ -71,10 +75,13 @@ TEST(CodePageChoice, FollowsTheOrderOfItsSteps) {
     }
 }
 
+// From the first to the last byte above 127 of each line, and the byte after
+// that when it may end a double-byte letter (0x40 to 0x7E).
 TEST(CodePageChoice, TheDetectorSeesOnlyTheNonAsciiStretchOfEachLine) {
-    std::vector<std::string> forms = {"   Caption = \"caf\xE9 cr\xE8me\"\r\nplain line\r\n\xFF", "a\xB1z\nb\xB2y\rc"};
+    std::vector<std::string> forms = {"   Caption = \"caf\xE9 cr\xE8me\"\r\nplain line\r\n\xFF",
+                                      "x = \"\xE9\" ' \xE8\x7F\na\x83\x5C\x95\x5Cz\rb\xB2" "3 \rc"};
     std::vector<std::string_view> texts(forms.begin(), forms.end());
-    EXPECT_EQ("\xE9 cr\xE8 \xFF \xB1 \xB2", NonAsciiStretches(texts));
+    EXPECT_EQ("\xE9 cr\xE8m \xFF \xE9\" ' \xE8 \x83\x5C\x95\x5C \xB2", NonAsciiStretches(texts));
 }
 
 }  // namespace

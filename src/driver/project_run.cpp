@@ -110,13 +110,26 @@ std::string WithPageMark(std::string page) {
 std::optional<CodePageChoice> ChooseRunCodePage(const FileSystem& files, const std::vector<std::string>& formPaths,
                                                 std::optional<CodePage> asked) {
     if (asked) return ChooseCodePage({}, asked);
+    // A form that cannot be read counts for nothing here; its conversion
+    // reports it. Most projects are plain ASCII: they are read once here and
+    // kept no longer than the test takes.
+    auto readable = [&](const std::string& path, std::string& text) {
+        try {
+            text = ReadTextBytes(files, path, "form file");
+            return true;
+        } catch (const ConversionFailure&) {
+            return false;
+        }
+    };
+    std::string text;
+    bool anyNonAscii = false;
+    for (std::size_t i = 0; i < formPaths.size() && !anyNonAscii; ++i) {
+        anyNonAscii = readable(formPaths[i], text) && !IsAscii(text);
+    }
+    if (!anyNonAscii) return std::nullopt;
     std::vector<std::string> texts;
     for (const std::string& path : formPaths) {
-        try {
-            texts.push_back(ReadTextBytes(files, path, "form file"));
-        } catch (const ConversionFailure&) {
-            // A form that cannot be read is reported when it is converted.
-        }
+        if (readable(path, text)) texts.push_back(std::move(text));
     }
     return ChooseCodePage(std::vector<std::string_view>(texts.begin(), texts.end()), std::nullopt);
 }

@@ -89,6 +89,8 @@ std::optional<int> PageOfCharset(int charset) {
     return std::nullopt;
 }
 
+constexpr int32_t kTooLittleToTell = 10;
+
 struct DetectorCloser {
     void operator()(UCharsetDetector* detector) const { ucsdet_close(detector); }
 };
@@ -175,7 +177,11 @@ std::optional<CodePage> DetectedPage(std::string_view stretches) {
     if (U_FAILURE(status)) return std::nullopt;
     for (int32_t i = 0; i < count; ++i) {
         const char* name = ucsdet_getName(matches[i], &status);
+        const int32_t confidence = ucsdet_getConfidence(matches[i], &status);
         if (U_FAILURE(status) || !name) return std::nullopt;
+        // The detector rates a guess from too little text at 10 or less (a
+        // few double-byte pairs, a lone accented word): 1252 serves better.
+        if (confidence <= kTooLittleToTell) return std::nullopt;
         for (const DetectedName& row : kDetectedNames) {
             if (std::strcmp(row.name, name) == 0) return CodePage{row.page};
         }

@@ -28,7 +28,8 @@ bool IsValidUtf8(std::string_view text);
 // letter, 0x40 to 0x7E); the stretches of all forms joined with blanks.
 std::string NonAsciiStretches(const std::vector<std::string_view>& formTexts);
 
-// The best-rated answer of ICU's detector that names a page of ours.
+// The best-rated answer of ICU's detector that names a page of ours, when
+// the detector rates it above 10 (at 10 and below it had too little text).
 std::optional<CodePage> DetectedPage(std::string_view stretches);
 
 }  // namespace tarnwick

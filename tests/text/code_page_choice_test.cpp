@@ -68,6 +68,9 @@ TEST(CodePageChoice, FollowsTheOrderOfItsSteps) {
          std::nullopt, CodePageChoice{{932}, CodePageSource::Detected}},
         {"nothing the detector names is ours: 1252", {"\xFF\r\n"}, std::nullopt,
          CodePageChoice{{1252}, CodePageSource::Default}},
+        {"a lone accented word is too little to tell (the detector would guess Shift-JIS)",
+         {"   Caption = \"Gr\xF6\xDF" "e\"\r\n", "   Caption = \"A\xF1o\"\r\n"}, std::nullopt,
+         CodePageChoice{{1252}, CodePageSource::Default}},
     };
     for (const Row& row : rows) {
         std::vector<std::string_view> texts(row.forms.begin(), row.forms.end());

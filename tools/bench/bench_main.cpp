@@ -143,12 +143,9 @@ void Throughput(const std::string& work, int formCount, int repeats) {
     std::string project;
     std::vector<std::string> forms;
     double formBytes = 0;
-    unsigned pick = 1;
-    for (int i = 1; i <= formCount; ++i) {
-        pick = pick * 1103515245u + 12345u;
-        int controls = 20 + static_cast<int>((pick >> 8) % 381);  // 20 to 400
-        std::string text = tarnwick::bench::RealisticForm(i, controls, static_cast<unsigned>(i));
-        std::string path = formsDir + "/Form" + std::to_string(i) + ".frm";
+    int number = 0;
+    for (const std::string& text : tarnwick::bench::BenchmarkProjectForms(formCount)) {
+        std::string path = formsDir + "/Form" + std::to_string(++number) + ".frm";
         WriteWhole(path, text);
         forms.push_back(path);
         formBytes += static_cast<double>(text.size());

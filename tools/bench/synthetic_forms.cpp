@@ -353,6 +353,17 @@ std::string RealisticForm(int number, int controls, unsigned seed) {
     return std::move(w.text());
 }
 
+std::vector<std::string> BenchmarkProjectForms(int count) {
+    std::vector<std::string> forms;
+    unsigned pick = 1;
+    for (int i = 1; i <= count; ++i) {
+        pick = pick * 1103515245u + 12345u;
+        int controls = 20 + static_cast<int>((pick >> 8) % 381);  // 20 to 400
+        forms.push_back(RealisticForm(i, controls, static_cast<unsigned>(i)));
+    }
+    return forms;
+}
+
 std::string ScalingForm(int singles) {
     static constexpr std::array<Kind, 10> kinds = {kButton, kText,  kLabel,   kCheck,   kOption,
                                                    kList,   kCombo, kHScroll, kPicture, kImage};

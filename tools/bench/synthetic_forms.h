@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace tarnwick::bench {
 
@@ -12,6 +13,10 @@ namespace tarnwick::bench {
 // change and timer procedures with statements that the translations handle.
 // The form is named "Form" {number}; about `controls` controls.
 std::string RealisticForm(int number, int controls, unsigned seed);
+
+// The forms of the benchmark's project, Form1 to Form{count}: realistic forms
+// of 20 to 400 controls, the same texts at every call.
+std::vector<std::string> BenchmarkProjectForms(int count);
 
 // One form "Scale" with `singles` controls of mixed kinds, each with a click
 // procedure, plus one button array of singles / 10 elements with one procedure.

@@ -1,5 +1,6 @@
-// ConvertForm: reset, read, complete the buffers, append the run lines, ask
-// before replacing a class file, write the class and the page.
+// One form's conversion in two halves: prepared on any thread (reset, read,
+// complete the buffers, class and page texts to temporary files), committed
+// on the run's (the run lines, the question, the files put in place).
 #include "driver/form_conversion.h"
 
 #include "driver/class_template.h"
@@ -14,7 +15,10 @@
 #include "reader/numbers.h"
 #include "reader/property_interpretation.h"
 #include "text/decoding.h"
+#include "reader/text.h"
 #include "translate/control_arrays.h"
+
+#include <memory>
 
 namespace tarnwick {
 
@@ -26,13 +30,34 @@ void AddMenuBar(ConversionState& s) {
     s.menuCode += "setMenuBar(topMenu);\r\n";
 }
 
-bool MayReplaceClassFile(ConversionState& s, const std::string& javaPath, const std::string& resolvedPath,
+bool MayReplaceClassFile(ConversionState& run, const std::string& javaPath, const std::string& resolvedPath,
                          Platform& platform) {
-    if (s.overwriteConfirmed || platform.files.RegularFileSize(resolvedPath) == 0) return true;
+    if (run.overwriteConfirmed || platform.files.RegularFileSize(resolvedPath) == 0) return true;
     std::string question = javaPath + " Exists \r\nDo you want to continue ? If you choose yes, all files will be overwritten";
     if (!platform.host.AskYesNo("File Exists", question)) return false;
-    s.overwriteConfirmed = true;
+    run.overwriteConfirmed = true;
     return true;
+}
+
+// The class file first, then the page, as a direct write would: a failure
+// of the class file leaves the page unwritten.
+void WriteTemporaries(PreparedForm& form, const ConversionState& s, const Clock& clock, FileSystem& files) {
+    const std::string classText = ClassFileText(s, clock.GenerationDate(), clock.GenerationTime());
+    form.classIsAscii = IsAscii(classText);
+    try {
+        form.javaTemporary = files.WriteTemporaryFile(form.javaFile, classText);
+        form.pageTemporary = files.WriteTemporaryFile(form.pageFile, FormPageText(s));
+    } catch (const ConversionFailure& failure) {
+        form.writeFailure = failure.what();
+    }
+}
+
+// Puts one prepared file in place; its failure is the form's.
+void PutInPlace(std::string& temporary, const std::string& path, FileSystem& files) {
+    if (temporary.empty()) return;
+    std::string moving = std::move(temporary);
+    temporary.clear();
+    files.ReplaceWithTemporaryFile(moving, path);
 }
 
 }  // namespace
@@ -61,34 +86,70 @@ std::string FormPageText(const ConversionState& s) {
            "</applet>\r\n" + "<hr>\r\n" + "<a href=" + q + s.formName + ".java" + q + ">The source.</a>\r\n");
 }
 
-FormResult ConvertForm(ConversionState& s, const std::string& destinationFolder, const std::string& formPath,
-                       const std::string& formFile, Platform& platform) {
+PreparedForm PrepareForm(const ConversionState& run, const std::string& destinationFolder,
+                         const std::string& formPath, const std::string& formFile, const Display& display,
+                         const Clock& clock, FileSystem& files) {
+    PreparedForm form;
     try {
-        ReadForm(s, formFile, platform.display, platform.files);
-        const std::string javaPath = destinationFolder + s.formName + ".java";
-        const std::string q = "\"";
-        const std::string classText =
-            ClassFileText(s, platform.clock.GenerationDate(), platform.clock.GenerationTime());
-        s.batchText += IsAscii(classText) ? "javac " : "javac -encoding UTF-8 ";
-        s.batchText += destinationFolder + s.formName + ".java\r\n";
-        s.compileScriptText += "javac -encoding UTF-8 " + s.formName + ".java\n";
-        s.indexPageText += "<a href=" + q + s.formName + ".htm" + q + ">" + s.formName + " </a><br>\r\n";
+        auto s = std::make_unique<ConversionState>();
+        s->optApplet = run.optApplet;
+        s->optTranslateCode = run.optTranslateCode;
+        s->optEmbedVbCode = run.optEmbedVbCode;
+        s->codePage = run.codePage;
+        ReadForm(*s, formFile, display, files);
+        form.formName = s->formName;
+        form.javaFile = ResolveOutputPath(files, destinationFolder, s->formName + ".java");
+        form.pageFile = ResolveOutputPath(files, destinationFolder, s->formName + ".htm");
+        WriteTemporaries(form, *s, clock, files);
+    } catch (const ConversionFailure& failure) {
+        form.failure = failure.what();
+    } catch (const std::exception& failure) {
+        form.failure = std::string("conversion of ") + formPath + " failed: " + failure.what();
+    }
+    return form;
+}
 
-        FileSystem& files = platform.files;
-        const std::string javaFile = ResolveOutputPath(files, destinationFolder, s.formName + ".java");
-        if (!MayReplaceClassFile(s, javaPath, javaFile, platform)) return FormResult::Exit;
-        files.WriteFileAtomically(javaFile, classText);
-        files.WriteFileAtomically(ResolveOutputPath(files, destinationFolder, s.formName + ".htm"), FormPageText(s));
+FormResult CommitForm(ConversionState& run, const std::string& destinationFolder, const std::string& formPath,
+                      PreparedForm& form, Platform& platform) {
+    run.formName = form.formName;
+    if (!form.failure.empty()) {
+        platform.host.ShowFailure(kFormFailureTitle, form.failure);
+        platform.host.FormFinished(formPath, "");
+        return FormResult::Failed;
+    }
+    const std::string& name = form.formName;
+    const std::string q = "\"";
+    const std::string javaPath = destinationFolder + name + ".java";
+    AppendAll(run.batchText, form.classIsAscii ? "javac " : "javac -encoding UTF-8 ", javaPath, "\r\n");
+    AppendAll(run.compileScriptText, "javac -encoding UTF-8 ", name, ".java\n");
+    AppendAll(run.indexPageText, "<a href=", q, name, ".htm", q, ">", name, " </a><br>\r\n");
+    try {
+        if (!MayReplaceClassFile(run, javaPath, form.javaFile, platform)) {
+            DiscardForm(form, platform.files);
+            return FormResult::Exit;
+        }
+        PutInPlace(form.javaTemporary, form.javaFile, platform.files);
+        if (form.pageTemporary.empty() && !form.writeFailure.empty()) throw ConversionFailure(form.writeFailure);
+        PutInPlace(form.pageTemporary, form.pageFile, platform.files);
         platform.host.FormFinished(formPath, javaPath);
         return FormResult::Continue;
     } catch (const ConversionFailure& failure) {
+        DiscardForm(form, platform.files);
         platform.host.ShowFailure(kFormFailureTitle, failure.what());
     } catch (const std::exception& failure) {
-        platform.host.ShowFailure(kFormFailureTitle, std::string("conversion of ") + formPath +
+        DiscardForm(form, platform.files);
+        platform.host.ShowFailure(kFormFailureTitle, std::string("writing the files of ") + formPath +
                                                          " failed: " + failure.what());
     }
     platform.host.FormFinished(formPath, "");
     return FormResult::Failed;
+}
+
+void DiscardForm(PreparedForm& form, FileSystem& files) {
+    for (std::string* temporary : {&form.javaTemporary, &form.pageTemporary}) {
+        if (!temporary->empty()) files.RemoveFile(*temporary);
+        temporary->clear();
+    }
 }
 
 }  // namespace tarnwick

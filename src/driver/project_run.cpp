@@ -4,12 +4,14 @@
 #include "driver/project_run.h"
 
 #include "driver/form_conversion.h"
+#include "platform/display.h"
 #include "platform/file_system.h"
 #include "platform/host.h"
 #include "reader/conversion_failure.h"
 #include "reader/text.h"
 #include "text/code_page_choice.h"
 #include "text/decoding.h"
+#include "workers/ordered_pool.h"
 
 namespace tarnwick {
 
@@ -80,23 +82,34 @@ RunResult ConvertForms(ConversionState& state, const RunRequest& request, const 
         formFiles.push_back(forms.back().file);
     }
     state.codePage = ChooseRunCodePage(files, formFiles, request.codePage);
-    const int formLines = static_cast<int>(forms.size());
+    // Forms are converted on a pool of threads and committed here, one by one
+    // in project order, exactly as one thread would do it.
+    const DisplaySnapshot display(platform.display);
     int failed = 0;
-    for (const ProjectForm& form : forms) {
-        platform.host.ShowStatus(form.path, true);
-        const FormResult result = ConvertForm(state, folder, form.path, form.file, platform);
-        if (result == FormResult::Exit) {
-            platform.host.ShowStatus("stopped", false);
-            return RunResult::Exit;
-        }
-        failed += result == FormResult::Failed;
+    bool stopped = false;
+    RunInOrder<PreparedForm>(
+        ShapeFor(request.jobs, forms.size()), forms.size(),
+        [&](std::size_t i) {
+            return PrepareForm(state, folder, forms[i].path, forms[i].file, display, platform.clock, files);
+        },
+        [&](std::size_t i, PreparedForm& form) {
+            platform.host.ShowStatus(forms[i].path, true);
+            const FormResult result = CommitForm(state, folder, forms[i].path, form, platform);
+            failed += result == FormResult::Failed;
+            stopped = result == FormResult::Exit;
+            return !stopped;
+        },
+        [&](PreparedForm& form) { DiscardForm(form, files); }, [&] { platform.host.KeepResponsive(); });
+    if (stopped) {
+        platform.host.ShowStatus("stopped", false);
+        return RunResult::Exit;
     }
     files.WriteFileAtomically(ResolveOutputPath(files, folder, "makejava.bat"), state.batchText + "\r\n");
     files.WriteFileAtomically(ResolveOutputPath(files, folder, "makejava.sh"), state.compileScriptText,
                               FileMode::Executable);
     files.WriteFileAtomically(ResolveOutputPath(files, folder, "demo.htm"),
                               WithPageMark(state.indexPageText + "\r\n"));
-    platform.host.ShowStatus(FinalStatus(formLines, failed), false);
+    platform.host.ShowStatus(FinalStatus(static_cast<int>(forms.size()), failed), false);
     return RunResult::Complete;
 }
 

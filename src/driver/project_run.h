@@ -26,9 +26,12 @@ struct RunRequest {
     int translateCode = 1;     // DoCode: 0 clear, 1 ticked
     int embedVbCode = 0;       // IncVB: 0 clear, 1 ticked
     std::optional<CodePage> codePage;  // the forms' code page, when the user names one
+    unsigned jobs = 0;         // forms converted at once; 0: one per hardware thread
 };
 
-// The machine a run talks to.
+// The machine a run talks to. The host is used by the run's own thread only;
+// the clock and the files also by the threads converting its forms, and the
+// display is read once, at the start of the run.
 struct Platform {
     const Display& display;
     const Clock& clock;

@@ -71,6 +71,31 @@ int MakeFolders(const std::string& path, std::string& failed) {
     return 0;
 }
 
+// Writes text to a new temporary file beside path; returns its path.
+std::string WriteTemporary(const std::string& path, std::string_view text, mode_t mode) {
+    std::string temp;
+    int fd = CreateTemporary(path, temp, mode);
+    if (fd < 0) ThrowFileFailure("create", path, errno);
+    auto fail = [&](const char* doing, int err) {
+        if (fd >= 0) ::close(fd);
+        ::unlink(temp.c_str());
+        ThrowFileFailure(doing, path, err);
+    };
+    std::size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            fail("write", errno);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0) fail("write", errno);
+    return temp;
+}
+
 }  // namespace
 
 EntryKind DiskFileSystem::KindOf(const std::string& path) const {
@@ -125,27 +150,19 @@ long long DiskFileSystem::RegularFileSize(const std::string& path) const {
 }
 
 void DiskFileSystem::WriteFileAtomically(const std::string& path, std::string_view text, FileMode mode) {
-    std::string temp;
-    int fd = CreateTemporary(path, temp, mode == FileMode::Executable ? 0755 : 0666);
-    if (fd < 0) ThrowFileFailure("create", path, errno);
-    auto fail = [&](const char* doing, int err) {
-        if (fd >= 0) ::close(fd);
-        ::unlink(temp.c_str());
-        ThrowFileFailure(doing, path, err);
-    };
-    std::size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            fail("write", errno);
-        }
-        done += static_cast<std::size_t>(n);
+    ReplaceWithTemporaryFile(WriteTemporary(path, text, mode == FileMode::Executable ? 0755 : 0666), path);
+}
+
+std::string DiskFileSystem::WriteTemporaryFile(const std::string& path, std::string_view text) {
+    return WriteTemporary(path, text, 0666);
+}
+
+void DiskFileSystem::ReplaceWithTemporaryFile(const std::string& temporary, const std::string& path) {
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        int err = errno;
+        ::unlink(temporary.c_str());
+        ThrowFileFailure("write", path, err);
     }
-    int closed = ::close(fd);
-    fd = -1;
-    if (closed != 0) fail("write", errno);
-    if (::rename(temp.c_str(), path.c_str()) != 0) fail("write", errno);
 }
 
 void DiskFileSystem::CreateFolders(const std::string& path) {

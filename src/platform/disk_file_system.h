@@ -14,6 +14,8 @@ public:
     long long RegularFileSize(const std::string& path) const override;
     void WriteFileAtomically(const std::string& path, std::string_view text,
                              FileMode mode = FileMode::Plain) override;
+    std::string WriteTemporaryFile(const std::string& path, std::string_view text) override;
+    void ReplaceWithTemporaryFile(const std::string& temporary, const std::string& path) override;
     void CreateFolders(const std::string& path) override;
     std::string PrepareFolder(const std::string& path) override;
     bool RemoveFile(const std::string& path) override;

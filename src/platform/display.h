@@ -29,4 +29,22 @@ private:
     double tppX_, tppY_;
 };
 
+// The four figures of a display as they were when it was made: a display
+// that any thread may ask.
+class DisplaySnapshot : public Display {
+public:
+    explicit DisplaySnapshot(const Display& display)
+        : width_(display.ScreenWidthTwips()),
+          height_(display.ScreenHeightTwips()),
+          tppX_(display.TwipsPerPixelX()),
+          tppY_(display.TwipsPerPixelY()) {}
+    double ScreenWidthTwips() const override { return width_; }
+    double ScreenHeightTwips() const override { return height_; }
+    double TwipsPerPixelX() const override { return tppX_; }
+    double TwipsPerPixelY() const override { return tppY_; }
+
+private:
+    double width_, height_, tppX_, tppY_;
+};
+
 }  // namespace tarnwick

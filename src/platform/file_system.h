@@ -44,6 +44,13 @@ public:
     // when complete. Fails with a ConversionFailure naming path.
     virtual void WriteFileAtomically(const std::string& path, std::string_view text,
                                      FileMode mode = FileMode::Plain) = 0;
+    // The same write in two steps, for a writer that prepares a file before
+    // its turn: the text written to a new temporary file beside path, whose
+    // path is returned (fails as WriteFileAtomically does); later that file
+    // renamed over path (fails "cannot write <path>", the temporary file
+    // removed). A temporary file not wanted after all goes with RemoveFile.
+    virtual std::string WriteTemporaryFile(const std::string& path, std::string_view text) = 0;
+    virtual void ReplaceWithTemporaryFile(const std::string& temporary, const std::string& path) = 0;
     // Creates the folder and the folders above it that are missing.
     virtual void CreateFolders(const std::string& path) = 0;
     // Makes path a folder that new files can be written into, creating it

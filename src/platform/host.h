@@ -19,6 +19,9 @@ public:
     virtual void ShowFailure(const std::string& title, const std::string& text) = 0;
     // Modal question: Yes and No, exclamation icon, No the default. True for Yes.
     virtual bool AskYesNo(const std::string& title, const std::string& text) = 0;
+    // Called now and then while a run waits for a form being converted, so
+    // that a window can handle its events.
+    virtual void KeepResponsive() {}
     // After a form line's conversion: the class file written (as the run
     // names it), or "" when the form failed and its failure has been shown.
     // Not called for the form the user stopped at. The window has shown all

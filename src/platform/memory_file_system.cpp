@@ -3,6 +3,7 @@
 #include "platform/memory_file_system.h"
 
 #include <cerrno>
+#include <string>
 #include <cstring>
 
 namespace tarnwick {
@@ -117,6 +118,30 @@ void MemoryFileSystem::WriteFileAtomically(const std::string& path, std::string_
     Entry& entry = entries_[*key];
     if (entry.isFolder) ThrowFileFailure("write", path, EISDIR);
     entry.bytes.assign(text.data(), text.size());
+}
+
+std::string MemoryFileSystem::WriteTemporaryFile(const std::string& path, std::string_view text) {
+    std::lock_guard lock(mutex_);
+    int error = ENOENT;
+    std::optional<std::string> key = KeyOf(path, &error);
+    if (!key || path.empty() || !IsFolder(ParentKey(*key))) ThrowFileFailure("create", path, error);
+    std::string temp = ChildPrefix(ParentKey(*key)) + ".tarnwick-memory-" + std::to_string(++temporaries_);
+    entries_[temp] = Entry{false, std::string(text)};
+    return temp;
+}
+
+void MemoryFileSystem::ReplaceWithTemporaryFile(const std::string& temporary, const std::string& path) {
+    std::lock_guard lock(mutex_);
+    auto made = entries_.find(temporary);
+    std::optional<std::string> key = KeyOf(path);
+    int error = !key || path.empty() ? ENOENT : IsFolder(*key) ? EISDIR : made == entries_.end() ? ENOENT : 0;
+    if (error != 0) {
+        if (made != entries_.end()) entries_.erase(made);
+        ThrowFileFailure("write", path, error);
+    }
+    Entry moved = std::move(made->second);
+    entries_.erase(made);
+    entries_[*key] = std::move(moved);
 }
 
 void MemoryFileSystem::CreateFoldersLocked(const std::string& path) {

@@ -25,6 +25,8 @@ public:
     // Modes are not kept.
     void WriteFileAtomically(const std::string& path, std::string_view text,
                              FileMode mode = FileMode::Plain) override;
+    std::string WriteTemporaryFile(const std::string& path, std::string_view text) override;
+    void ReplaceWithTemporaryFile(const std::string& temporary, const std::string& path) override;
     void CreateFolders(const std::string& path) override;
     std::string PrepareFolder(const std::string& path) override;
     bool RemoveFile(const std::string& path) override;
@@ -55,6 +57,7 @@ private:
     void CreateFoldersLocked(const std::string& path);
 
     mutable std::mutex mutex_;
+    unsigned long long temporaries_ = 0;
     Entries entries_;
     std::string current_;
 };

@@ -1,16 +1,18 @@
 // The headless driver as its callers use it: the run's files, the JSON log
 // on stdout, scripted answers in order, the options, exit status 2 for
-// unusable arguments, bytes above 127 as U+0080 to U+00FF, and the code page
-// of a project that needs one.
+// unusable arguments, bytes above 127 as U+0080 to U+00FF, the code page
+// of a project that needs one, and one worker or eight giving the same run.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "bench/synthetic_forms.h"
 #include "driver_support.h"
 
 namespace tarnwick {
@@ -199,6 +201,9 @@ TEST_F(Headless, UnusableArgumentsExitWithTwoAndRunNothing) {
         {"--project", "two_forms.vbp", "--dest", "out", "--answers", "yes,maybe"},
         {"--project", "two_forms.vbp", "--dest", "out", "--codepage", "437"},
         {"--project", "two_forms.vbp", "--dest", "out", "--codepage", "windows-1251"},
+        {"--project", "two_forms.vbp", "--dest", "out", "--jobs", "0"},
+        {"--project", "two_forms.vbp", "--dest", "out", "--jobs", "-2"},
+        {"--project", "two_forms.vbp", "--dest", "out", "--jobs", "4x"},
     };
     for (const auto& args : cases) {
         Outcome run = RunHeadless(dir.path(), args);
@@ -208,6 +213,70 @@ TEST_F(Headless, UnusableArgumentsExitWithTwoAndRunNothing) {
         EXPECT_EQ("", run.out) << joined;
     }
     EXPECT_TRUE(FolderEntries(dir.file("out")).empty());
+}
+
+// A folder as a run leaves it: each file's name and bytes, a folder's name.
+std::map<std::string, std::string> FolderContents(const std::string& folder) {
+    std::map<std::string, std::string> contents;
+    for (const std::string& name : FolderEntries(folder)) {
+        const std::string path = folder + "/" + name;
+        contents[name] = fs::is_directory(path) ? "(folder)" : ReadFileBytes(path);
+    }
+    return contents;
+}
+
+// Forms of every kind with failing ones between them, a form listed twice, an
+// empty class file, a folder where a class file goes, and existing class
+// files: the first answered Yes in one run, No in the other.
+TEST(HeadlessWorkers, OneAndEightWorkersGiveTheSameLogAndFiles) {
+    TempDir dir;
+    fs::create_directory(dir.file("forms"));
+    const std::vector<std::string> forms = bench::BenchmarkProjectForms(18);
+    std::string project;
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+        const std::string name = "Form" + std::to_string(i + 1);
+        WriteFileBytes(dir.file("forms/" + name + ".frm"), forms[i]);
+        project += "Form=forms\\" + name + ".frm\r\n";
+        if (i == 1) project += "Form=forms/Missing.frm\r\n";
+        if (i == 4) project += "Form=forms/NoBlock.frm\r\n";
+        if (i == 7) project += "Form=forms/Form2.frm\r\n";
+        if (i == 10) project += "Form=forms/BadIndex.frm\r\n";
+    }
+    WriteFileBytes(dir.file("forms/NoBlock.frm"), CrLfLines({"VERSION 5.00", "Attribute VB_Name = \"NoBlock\""}));
+    WriteFileBytes(dir.file("forms/BadIndex.frm"),
+                   CrLfLines({"VERSION 5.00", "Begin VB.Form BadIndex ", "   Begin VB.CommandButton Command1 ",
+                              "      Index           =   40000", "   End", "End"}));
+    WriteFileBytes(dir.file("project.vbp"), project);
+
+    struct Scenario {
+        const char* answer;
+        std::vector<std::string> existing;  // class files holding text before the run
+        const char* result;
+    };
+    for (const Scenario& sc : {Scenario{"yes", {"Form3", "Form12"}, "complete"}, Scenario{"no", {"Form14"}, "exit"}}) {
+        std::map<std::string, std::string> files[2];
+        std::string logs[2];
+        for (int run = 0; run < 2; ++run) {
+            const std::string out = dir.file("out");
+            fs::remove_all(out);
+            fs::create_directories(out + "/Form9.java");
+            WriteFileBytes(out + "/Form5.java", "");
+            for (const std::string& name : sc.existing) WriteFileBytes(out + "/" + name + ".java", "old");
+            Outcome outcome = RunHeadless(dir.path(), {"--project", "project.vbp", "--dest", "out", "--date",
+                                                       test::kDate, "--time", test::kTime, "--answers", sc.answer,
+                                                       "--jobs", run == 0 ? "1" : "8"});
+            ASSERT_EQ(0, outcome.exitCode);
+            logs[run] = outcome.out;
+            files[run] = FolderContents(out);
+        }
+        EXPECT_EQ(logs[0], logs[1]) << sc.answer;
+        EXPECT_TRUE(files[0] == files[1]) << sc.answer;
+        EXPECT_NE(std::string::npos, logs[0].find("\"result\": \"" + std::string(sc.result) + "\"")) << logs[0];
+        EXPECT_NE(std::string::npos, logs[0].find("\"answer\": \"" + std::string(sc.answer) + "\"")) << logs[0];
+        for (const auto& [name, bytes] : files[1]) {
+            EXPECT_FALSE(std::string_view(name).starts_with(".tarnwick")) << "left behind: " << name;
+        }
+    }
 }
 
 }  // namespace

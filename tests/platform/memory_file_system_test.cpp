@@ -142,6 +142,39 @@ TEST(MemoryFileSystem, PreparesFoldersAsTheDiskDoes) {
     }
 }
 
+// A file prepared ahead of its turn: invisible at its place until it is put
+// there, removable when not wanted, and a failed replacing leaves nothing.
+TEST(MemoryFileSystem, TwoStepWritesBehaveAsOnDisk) {
+    TempDir dir;
+    MemoryFileSystem memory(dir.path());
+    DiskFileSystem disk;
+    for (FileSystem* files : std::initializer_list<FileSystem*>{&disk, &memory}) {
+        const std::string label = files == &disk ? "disk" : "memory";
+        const std::string target = dir.file("Form1.java"), folder = dir.file("Form2.java");
+        files->WriteFileAtomically(target, "old");
+        files->CreateFolders(folder);
+        const std::string ready = files->WriteTemporaryFile(target, "new");
+        const std::string unwanted = files->WriteTemporaryFile(target, "unwanted");
+        EXPECT_EQ("old", ReadTextBytes(*files, target, "class file")) << label;
+        EXPECT_EQ(4u, files->FolderEntries(dir.path()).size()) << label;
+        EXPECT_TRUE(files->RemoveFile(unwanted)) << label;
+        files->ReplaceWithTemporaryFile(ready, target);
+        EXPECT_EQ("new", ReadTextBytes(*files, target, "class file")) << label;
+
+        const std::string intoFolder = files->WriteTemporaryFile(folder, "class");
+        try {
+            files->ReplaceWithTemporaryFile(intoFolder, folder);
+            ADD_FAILURE() << label << ": a folder was replaced";
+        } catch (const ConversionFailure& failure) {
+            EXPECT_EQ("cannot write " + folder + ": Is a directory", std::string(failure.what())) << label;
+        }
+        std::vector<std::string> names = files->FolderEntries(dir.path());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ((std::vector<std::string>{"Form1.java", "Form2.java"}), names) << label;
+        EXPECT_THROW(files->WriteTemporaryFile(dir.file("Missing/Form3.java"), "x"), ConversionFailure) << label;
+    }
+}
+
 TEST(MemoryFileSystem, FoldersAndRemoval) {
     MemoryFileSystem memory("/work");
     memory.CreateFolders("a/b/c");

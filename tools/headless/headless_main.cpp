@@ -1,5 +1,6 @@
 // tarnwick-headless: one project run as the main window's Convert would do
 // it, with scripted answers, printing the run's log as JSON.
+#include <charconv>
 #include <clocale>
 #include <cstdio>
 #include <iostream>
@@ -32,7 +33,7 @@ int Usage(const std::string& why) {
     std::cerr << "tarnwick-headless: " << why << "\n"
               << "usage: tarnwick-headless --project PATH --dest TEXT [--application] [--translate 0|1]"
                  " [--embed 0|1] [--screen WxH] [--tpp X,Y] [--answers yes,no,...] [--date TEXT] [--time TEXT]"
-                 " [--codepage NAME]\n"
+                 " [--codepage NAME] [--jobs N]\n"
               << "  NAME is the forms' code page: " << KnownCodePageNames() << "\n";
     return 2;
 }
@@ -58,6 +59,15 @@ bool ParsePositive(const std::string& text, double& out) {
 bool ParseFlag(const std::string& text, int& out) {
     if (text != "0" && text != "1") return false;
     out = text == "1";
+    return true;
+}
+
+// A number of jobs: a whole number from 1 to 1024.
+bool ParseJobs(const std::string& text, unsigned& out) {
+    unsigned value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > 1024) return false;
+    out = value;
     return true;
 }
 
@@ -97,6 +107,7 @@ std::optional<std::string> ParseArgs(int argc, char** argv, Options& o) {
             auto parts = Split(value, ',');
             ok = parts.size() == 2 && ParsePositive(parts[0], o.tppX) && ParsePositive(parts[1], o.tppY);
         } else if (arg == "--answers") ok = ParseAnswers(value, o);
+        else if (arg == "--jobs") ok = ParseJobs(value, o.request.jobs);
         else if (arg == "--date") o.date = value;
         else if (arg == "--time") o.time = value;
         else if (arg == "--codepage") ok = (o.request.codePage = CodePageNamed(value)).has_value();

@@ -127,7 +127,7 @@ void RunInOrder(const PoolShape& shape, std::size_t count, Produce&& produce, Co
             waiting = Slot{};
             taken = i + 1;
         }
-        mayStart.notify_all();
+        mayStart.notify_one();  // one more item may start now
         if (slot.error) std::rethrow_exception(slot.error);
         if (!consume(i, *slot.result)) return;
         keepResponsive();

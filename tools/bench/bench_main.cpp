@@ -35,6 +35,8 @@ using tarnwick::RunResult;
     std::exit(1);
 }
 
+constexpr unsigned kPoolJobs = 8;
+
 double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
 void WriteBytes(const std::string& path, const char* bytes, std::size_t size) {
@@ -68,8 +70,9 @@ void FreshFolder(const std::string& path) {
 }
 
 // One project run as the main window's Convert does it, with the window's
-// initial options (applet, translation on, VB code not embedded).
-double ConvertProjectTimed(const std::string& project, const std::string& dest) {
+// initial options (applet, translation on, VB code not embedded), with this
+// many workers.
+double ConvertProjectTimed(const std::string& project, const std::string& dest, unsigned jobs) {
     tarnwick::FixedDisplay display;
     tarnwick::FixedClock clock("Monday, January 1, 2024", "12:00:00");
     tarnwick::ScriptedHost host;
@@ -79,6 +82,7 @@ double ConvertProjectTimed(const std::string& project, const std::string& dest) 
     tarnwick::RunRequest request;
     request.projectPath = project;
     request.destination = dest;
+    request.jobs = jobs;
     auto start = Clock::now();
     RunResult result = tarnwick::ConvertProject(state, request, platform);
     auto end = Clock::now();
@@ -156,7 +160,7 @@ void Throughput(const std::string& work, int formCount, int repeats) {
 
     const std::string convDest = work + "/converted", copyDest = work + "/copied";
     FreshFolder(convDest);
-    ConvertProjectTimed(projectPath, convDest);  // warm-up, and the sizes for the baseline
+    ConvertProjectTimed(projectPath, convDest, 1);  // warm-up, and the sizes for the baseline
     const std::vector<OutputFile> outputs = OutputsIn(convDest);
     std::size_t largest = 0;
     double written = 0;
@@ -166,21 +170,25 @@ void Throughput(const std::string& work, int formCount, int repeats) {
     }
     const std::string filler(largest, 'x');
 
-    std::vector<double> conv, copy;
+    std::vector<double> single, copy, pooled;
     for (int i = 0; i < repeats; ++i) {
         FreshFolder(convDest);
-        conv.push_back(ConvertProjectTimed(projectPath, convDest));
+        single.push_back(ConvertProjectTimed(projectPath, convDest, 1));
         FreshFolder(copyDest);
         copy.push_back(CopyBaselineTimed(forms, outputs, copyDest, filler));
+        FreshFolder(convDest);
+        pooled.push_back(ConvertProjectTimed(projectPath, convDest, kPoolJobs));
     }
-    const double c = Median(conv), b = Median(copy);
+    const double c = Median(single), b = Median(copy), p = Median(pooled);
     std::printf("Throughput: %d forms of 20 to 400 controls, %.1f MB of form text; %zu files written, %.1f MB\n",
                 formCount, MB(formBytes), outputs.size(), MB(written));
     std::printf("  (median of %d runs each, alternating)\n", repeats);
     std::printf("  %-34s %9s %9s\n", "", "time (s)", "MB/s");
-    std::printf("  %-34s %9.3f %9.1f\n", "conversion, end to end", c, MB(formBytes) / c);
+    std::printf("  %-34s %9.3f %9.1f\n", "conversion, 1 worker", c, MB(formBytes) / c);
     std::printf("  %-34s %9.3f %9.1f\n", "baseline: read forms, write same", b, MB(formBytes) / b);
-    std::printf("  ratio conversion / baseline: %.2f   (target: at most 3)\n\n", c / b);
+    std::printf("  %-34s %9.3f %9.1f\n", "conversion, 8 workers", p, MB(formBytes) / p);
+    std::printf("  single-core ratio conversion / baseline: %.2f   (target: at most 3)\n", c / b);
+    std::printf("  speed-up of 8 workers against 1: %.2fx   (target: at least 5x)\n\n", c / p);
     std::fflush(stdout);
 }
 
@@ -288,7 +296,7 @@ void Memory(const std::string& work) {
 }
 
 int ConvertOne(const std::string& project, const std::string& dest) {
-    double seconds = ConvertProjectTimed(project, dest);
+    double seconds = ConvertProjectTimed(project, dest, 1);
     std::printf("%.6f\n", seconds);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -147,8 +148,8 @@ RunRequest VBBatch::CurrentRequest() const {
 }
 
 void VBBatch::Convert() {
-    // A run holds the window until it ends; a second Convert reached from a
-    // box's event loop is not started inside it.
+    // The window handles its events while a run waits for its forms (and
+    // while a box is open): a Convert reached then is not started inside it.
     if (running_) return;
     running_ = true;
     RememberRun(controls_);
@@ -156,6 +157,19 @@ void VBBatch::Convert() {
     Platform platform{display_, clock_, *host_, files_};
     ConvertProject(state_, request, platform);
     running_ = false;
+    if (closeAfterRun_) {
+        closeAfterRun_ = false;
+        close();
+    }
+}
+
+void VBBatch::closeEvent(QCloseEvent* event) {
+    if (running_) {
+        closeAfterRun_ = true;
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void VBBatch::OpenProjectFile() {

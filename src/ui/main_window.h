@@ -18,6 +18,7 @@
 #include "ui/qt_display.h"
 
 class QAction;
+class QCloseEvent;
 class QMenuBar;
 
 namespace tarnwick {
@@ -66,6 +67,8 @@ public slots:
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // Closing during a run closes the window when the run has ended.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildMenus();
@@ -83,6 +86,7 @@ private:
     ConversionState state_;
     OpenDialogState openDialog_;
     bool running_ = false;
+    bool closeAfterRun_ = false;
 
     QPointer<OutDirFrm> outDirFrm_;
     QPointer<Helpform> helpform_;

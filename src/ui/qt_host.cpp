@@ -1,5 +1,6 @@
 #include "ui/qt_host.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -15,8 +16,8 @@ void QtHost::ShowStatus(const std::string& text, bool repaint) {
     if (!statusLine_) return;
     statusLine_->setVisible(true);
     statusLine_->setText(DisplayText(text));
-    // The run holds the event loop; only an explicit repaint shows the text
-    // while the form is being converted.
+    // The run holds the event loop between its waits; an explicit repaint
+    // shows the text at once.
     if (repaint && window_) window_->repaint();
 }
 
@@ -27,5 +28,7 @@ void QtHost::ShowFailure(const std::string& title, const std::string& text) {
 bool QtHost::AskYesNo(const std::string& title, const std::string& text) {
     return dialogs_.AskYesNo(window_, DisplayText(title), DisplayText(text));
 }
+
+void QtHost::KeepResponsive() { QCoreApplication::processEvents(); }
 
 }  // namespace tarnwick

@@ -17,6 +17,10 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "driver/project_run.h"
 #include "platform/clock.h"
@@ -54,6 +58,17 @@ private:
     QLineEdit* line_;
 };
 
+// A clock that keeps every form waiting for its date until opened (or 10 s).
+class GateClock : public Clock {
+public:
+    std::string GenerationDate() const override {
+        for (int i = 0; i < 2000 && !open; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return kClock.GenerationDate();
+    }
+    std::string GenerationTime() const override { return kClock.GenerationTime(); }
+    std::atomic<bool> open{false};
+};
+
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -69,10 +84,10 @@ private:
 
     // A shown, active window whose paths name a one-form project in the
     // temporary folder and its out folder.
-    void OpenWindow(const QStringList& forms = {QStringLiteral("Form1")}) {
+    void OpenWindow(const QStringList& forms = {QStringLiteral("Form1")}, const Clock* clock = &kClock) {
         QDir(Dir()).mkpath(QStringLiteral("out"));
         const QString project = WriteProject(Dir(), forms);
-        window_ = std::make_unique<VBBatch>(dialogs_.get(), &kClock);
+        window_ = std::make_unique<VBBatch>(dialogs_.get(), clock);
         window_->Controls().infiles->setText(project);
         window_->Controls().outdir->setText(OutputPath(Dir(), "out"));
         window_->show();
@@ -278,14 +293,41 @@ private slots:
         status->setVisible(false);
         StatusWatch watch(status);
         QTest::mouseClick(window_->Controls().command2, Qt::LeftButton);
-        // Painted inside the run: the run holds the event loop, so only an
-        // immediate repaint shows a form's path while it converts.
+        // Painted inside the run: each form's path shows as it is committed.
         const QStringList paintedDuringRun = watch.painted;
         QCOMPARE(watch.texts, (QStringList{QStringLiteral("Starting"), QStringLiteral("Form1.frm"),
                                            QStringLiteral("Form2.frm"), QStringLiteral("complete")}));
         QVERIFY(paintedDuringRun.contains(QStringLiteral("Form1.frm")));
         QVERIFY(paintedDuringRun.contains(QStringLiteral("Form2.frm")));
         QVERIFY(status->isVisible());
+    }
+
+    // While the run waits for its forms the window handles events: a timer
+    // fires, F5 and Convert start nothing, and a close waits for the run.
+    void aRunKeepsTheWindowResponsive() {
+        if (std::thread::hardware_concurrency() < 2) QSKIP("one hardware thread: forms convert on the window's thread");
+        GateClock clock;
+        OpenWindow({QStringLiteral("Form1"), QStringLiteral("Form2")}, &clock);
+        StatusWatch watch(window_->Controls().text1);
+        bool handled = false, visibleAfterClose = false;
+        QStringList statusMeanwhile;
+        QTimer::singleShot(0, window_.get(), [&] {
+            handled = true;
+            QTest::keyClick(window_.get(), Qt::Key_F5);
+            QTest::mouseClick(window_->Controls().command2, Qt::LeftButton);
+            window_->close();
+            visibleAfterClose = window_->isVisible();
+            statusMeanwhile = watch.texts;
+            clock.open = true;
+        });
+        window_->Convert();
+        QVERIFY(handled);
+        QCOMPARE(statusMeanwhile, QStringList{QStringLiteral("Starting")});
+        QCOMPARE(watch.texts, (QStringList{QStringLiteral("Starting"), QStringLiteral("Form1.frm"),
+                                           QStringLiteral("Form2.frm"), QStringLiteral("complete")}));
+        QVERIFY(dialogs_->boxes.empty());  // a second run would have met Form1.java
+        QVERIFY(visibleAfterClose);
+        QVERIFY(!window_->isVisible());
     }
 
     void overwriteAnsweredNoStopsTheRun() {

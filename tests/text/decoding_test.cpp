@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "text/code_page.h"
+#include "text/code_page_choice.h"
 #include "text/decoding.h"
 
 namespace tarnwick {
@@ -68,6 +69,22 @@ TEST(Decoding, EveryPageThroughItsWindowsTable) {
     };
     for (const Row& row : rows) {
         EXPECT_EQ(row.utf8, DecodeToUtf8(row.bytes, CodePage{row.page})) << row.page << " " << row.bytes;
+    }
+}
+
+// Any bytes at all, more than the converter takes in one round: valid UTF-8
+// comes out, at least one byte of it for every byte that went in.
+TEST(Decoding, AnyBytesGiveValidUtf8InEveryPage) {
+    std::string bytes(200 * 1024, '\0');
+    unsigned state = 2024;
+    for (char& b : bytes) {
+        state = state * 1103515245u + 12345u;
+        b = static_cast<char>(state >> 16);
+    }
+    for (int page : {874, 932, 936, 949, 950, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258, kUtf8Page}) {
+        const std::string text = DecodeToUtf8(bytes, CodePage{page});
+        EXPECT_TRUE(IsValidUtf8(text)) << page;
+        EXPECT_GE(text.size(), bytes.size()) << page << ": no byte is lost";
     }
 }
 

@@ -190,7 +190,10 @@ void ApplyText(ConversionState& s, std::string_view name, std::string_view value
 std::string CutForMessage(std::string_view text) {
     constexpr std::size_t kLimit = 80;
     if (text.size() <= kLimit) return std::string(text);
-    return std::string(text.substr(0, kLimit)) + "...";
+    // Form text is UTF-8: the cut goes before a letter, never inside one.
+    std::size_t cut = kLimit;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(text.substr(0, cut)) + "...";
 }
 
 std::string QuoteForMessage(std::string_view text) { return "\"" + CutForMessage(text) + "\""; }

@@ -427,5 +427,15 @@ TEST(DecimalNumber, WritingIsPlain) {
     EXPECT_EQ("0.5", FormatSingle(0.5f));
 }
 
+// Texts in failure messages are cut at 80 bytes, before a UTF-8 letter that
+// would straddle the cut.
+TEST(MessageText, LongTextsAreCutBetweenLetters) {
+    const std::string ascii(79, 'a');
+    EXPECT_EQ(ascii + "b...", CutForMessage(ascii + "bcd"));
+    EXPECT_EQ(ascii + "...", CutForMessage(ascii + "\xC3\xB1" + "cd"));
+    EXPECT_EQ(std::string(78, 'a') + "\xC3\xB1", CutForMessage(std::string(78, 'a') + "\xC3\xB1"));
+    EXPECT_EQ(std::string(78, 'a') + "...", CutForMessage(std::string(78, 'a') + "\xE8\xA1\xA8" + "x"));
+}
+
 }  // namespace
 }  // namespace tarnwick

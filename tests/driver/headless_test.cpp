@@ -1,7 +1,8 @@
 // The headless driver as its callers use it: the run's files, the JSON log
 // on stdout, scripted answers in order, the options, exit status 2 for
-// unusable arguments, bytes above 127 as U+0080 to U+00FF, the code page
-// of a project that needs one, and one worker or eight giving the same run.
+// unusable arguments, bytes above 127 that are not UTF-8 as U+0080 to U+00FF,
+// decoded form text as it is, the code page of a project that needs one, and
+// one worker or eight giving the same run.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -183,6 +184,15 @@ TEST_F(Headless, TheLogNamesTheCodePageOnlyWhenOneWasChosen) {
     EXPECT_NE(ReadFileBytes(dir.file("out2/frmServer.java")).find("Label( \"\xC3\x88\xC3\xAC\xC3\xBF "),
               std::string::npos)
         << "read as the page asked for";
+}
+
+TEST_F(Headless, DecodedFormTextIsLoggedAsItIs) {
+    WriteFileBytes(dir.file("latin.frm"), CrLfLines({"VERSION 5.00", "Begin VB.Form frmA ", "   Caption = \"Gr\xFC\xDF\"",
+                                                     "   Begin VB.CommandButton Kn\xF6pfe! ", "   End", "End"}));
+    WriteFileBytes(dir.file("latin.vbp"), "Form=latin.frm\r\n");
+    Outcome run = RunHeadless(dir.path(), {"--project", "latin.vbp", "--dest", "out"});
+    EXPECT_NE(run.out.find("Kn\xC3\xB6pfe!"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"codePage\": \"1252\""), std::string::npos) << run.out;
 }
 
 TEST_F(Headless, UnusableArgumentsExitWithTwoAndRunNothing) {

@@ -1,10 +1,13 @@
 // JSON rendering of a run's log.
 #include "headless/json_log.h"
 
+#include "text/code_page_choice.h"
+
 namespace tarnwick {
 
 std::string JsonString(const std::string& bytes) {
     static const char* hex = "0123456789abcdef";
+    const bool utf8 = IsValidUtf8(bytes);
     std::string out = "\"";
     for (unsigned char c : bytes) {
         if (c == '"' || c == '\\') {
@@ -14,7 +17,7 @@ std::string JsonString(const std::string& bytes) {
             out += "\\u00";
             out += hex[c >> 4];
             out += hex[c & 15];
-        } else if (c < 0x80) {
+        } else if (c < 0x80 || utf8) {
             out += static_cast<char>(c);
         } else {
             out += static_cast<char>(0xC0 | (c >> 6));

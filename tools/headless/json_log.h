@@ -19,7 +19,8 @@ public:
     std::string ToJson(const std::string& result, const std::optional<CodePageChoice>& codePage) const;
 };
 
-// A JSON string literal; bytes above 127 become U+0080..U+00FF.
+// A JSON string literal. Valid UTF-8 (the text of decoded forms) stays as it
+// is; in any other text, bytes above 127 become U+0080..U+00FF.
 std::string JsonString(const std::string& bytes);
 
 }  // namespace tarnwick

@@ -1,6 +1,5 @@
 // tarnwick-headless: one project run as the main window's Convert would do
 // it, with scripted answers, printing the run's log as JSON.
-#include <charconv>
 #include <clocale>
 #include <cstdio>
 #include <iostream>
@@ -13,7 +12,7 @@
 #include "platform/clock.h"
 #include "platform/disk_file_system.h"
 #include "platform/display.h"
-#include "reader/numbers.h"
+#include "run_arguments/run_arguments.h"
 #include "text/code_page.h"
 
 namespace {
@@ -49,35 +48,10 @@ std::vector<std::string> Split(const std::string& text, char sep) {
     }
 }
 
-bool ParsePositive(const std::string& text, double& out) {
-    auto v = ParseDecimal(text);
-    if (!v || *v <= 0) return false;
-    out = *v;
-    return true;
-}
-
 bool ParseFlag(const std::string& text, int& out) {
     if (text != "0" && text != "1") return false;
     out = text == "1";
     return true;
-}
-
-// A number of jobs: a whole number from 1 to 1024.
-bool ParseJobs(const std::string& text, unsigned& out) {
-    unsigned value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > 1024) return false;
-    out = value;
-    return true;
-}
-
-bool ParseScreen(const std::string& text, Options& o) {
-    auto parts = Split(text, 'x');
-    double w, h;
-    if (parts.size() != 2 || !ParsePositive(parts[0], w) || !ParsePositive(parts[1], h)) return false;
-    o.width = static_cast<int>(w);
-    o.height = static_cast<int>(h);
-    return o.width > 0 && o.height > 0;
 }
 
 bool ParseAnswers(const std::string& text, Options& o) {
@@ -102,11 +76,9 @@ std::optional<std::string> ParseArgs(int argc, char** argv, Options& o) {
         else if (arg == "--dest") o.request.destination = value, o.haveDest = true;
         else if (arg == "--translate") ok = ParseFlag(value, o.request.translateCode);
         else if (arg == "--embed") ok = ParseFlag(value, o.request.embedVbCode);
-        else if (arg == "--screen") ok = ParseScreen(value, o);
-        else if (arg == "--tpp") {
-            auto parts = Split(value, ',');
-            ok = parts.size() == 2 && ParsePositive(parts[0], o.tppX) && ParsePositive(parts[1], o.tppY);
-        } else if (arg == "--answers") ok = ParseAnswers(value, o);
+        else if (arg == "--screen") ok = ParseScreen(value, o.width, o.height);
+        else if (arg == "--tpp") ok = ParseTwipsPerPixel(value, o.tppX, o.tppY);
+        else if (arg == "--answers") ok = ParseAnswers(value, o);
         else if (arg == "--jobs") ok = ParseJobs(value, o.request.jobs);
         else if (arg == "--date") o.date = value;
         else if (arg == "--time") o.time = value;
@@ -117,15 +89,6 @@ std::optional<std::string> ParseArgs(int argc, char** argv, Options& o) {
     if (!o.haveProject) return std::string("--project is required");
     if (!o.haveDest) return std::string("--dest is required");
     return std::nullopt;
-}
-
-const char* ResultWord(RunResult r) {
-    switch (r) {
-        case RunResult::Complete: return "complete";
-        case RunResult::Exit: return "exit";
-        case RunResult::Failed: break;
-    }
-    return "failed";
 }
 
 }  // namespace
@@ -144,6 +107,6 @@ int main(int argc, char** argv) {
     Platform platform{display, clock, host, files};
     ConversionState state;
     RunResult result = ConvertProject(state, o.request, platform);
-    std::cout << host.ToJson(ResultWord(result), state.codePage) << std::endl;
+    std::cout << host.ToJson(RunResultWord(result), state.codePage) << std::endl;
     return 0;
 }

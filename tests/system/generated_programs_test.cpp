@@ -1,7 +1,8 @@
 // The generated programs run: rich forms converted as applications and as
 // applets, compiled with javac, and each started in a real JVM on a virtual
 // X display for a few seconds. Any exception the JVM prints fails the test;
-// a picture of every window is kept in the build folder (screenshots/).
+// so does a component that stands more than 2 pixels from where the designer
+// put it. A picture of every window is kept in the build folder (screenshots/).
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -21,6 +22,7 @@
 #include "platform/display.h"
 #include "platform/disk_file_system.h"
 #include "platform/host.h"
+#include "designer_geometry.h"
 #include "reader/conversion_state.h"
 #include "support/test_support.h"
 
@@ -29,8 +31,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kForms[] = {"OrderEntry", "Sketch", "Ticker"};
+// The rich forms, and those that check where components stand (menus over
+// nested frames, a tab control of another library, an MDI parent form,
+// procedures hidden in texts and comments); every one's geometry is checked.
+constexpr const char* kForms[] = {"OrderEntry", "Sketch", "Ticker", "Nesting", "MdiMain", "Hidden"};
+constexpr const char* kLongRunningForms[] = {"OrderEntry", "Sketch", "Ticker"};  // timers and pictures at work
 constexpr int kRunMillis = 3000;
+constexpr int kShortRunMillis = 1500;
+
+int RunMillis(const std::string& form) {
+    for (const char* f : kLongRunningForms) {
+        if (form == f) return kRunMillis;
+    }
+    return kShortRunMillis;
+}
 
 // A form saved in another language's code page, converted as a project of its
 // own, and the texts its window must show, in the host's order.
@@ -310,13 +324,16 @@ TEST_P(GeneratedPrograms, StartAndRunWithoutException) {
     fs::remove(shot + ".png", ec);
 
     int status = RunProgram({session->java, "-Djava.awt.headless=false", "-cp", ".", "FormHost", p.form, p.variant, shot,
-                      std::to_string(kRunMillis)},
+                      std::to_string(RunMillis(p.form))},
                      folder, log, {"DISPLAY=" + session->display}, 120);
     const std::string output = test::ReadFileBytes(log);
     EXPECT_EQ(status, 0) << output;
     EXPECT_EQ(output.find("Exception"), std::string::npos) << output;
     EXPECT_EQ(output.find("Error"), std::string::npos) << output;
     EXPECT_TRUE(fs::exists(shot + ".png")) << "no picture of the window: " << output;
+    const test::DesignedForm designed =
+        test::ReadDesignedForm(test::ReadFileBytes(test::TestDataPath(std::string("fixtures/system/") + p.form + ".frm")));
+    EXPECT_EQ("", test::GeometryProblems(output, designed)) << output;
 }
 
 std::vector<Program> Programs() {

@@ -12,8 +12,11 @@ import java.awt.Robot;
 import java.awt.Toolkit;
 import java.awt.image.BufferedImage;
 import java.io.File;
+import java.lang.reflect.Field;
 import java.lang.reflect.Proxy;
 import java.net.URL;
+import java.util.IdentityHashMap;
+import java.util.Map;
 import javax.imageio.ImageIO;
 
 // Starts one generated class in this JVM, as an application through its main
@@ -22,7 +25,8 @@ import javax.imageio.ImageIO;
 // class throws is printed on stderr, where the test looks for it. The texts
 // of each window (title, labels, buttons) are printed on stdout with every
 // character beyond ASCII as a backslash, "u" and four hex digits, whatever
-// the locale of the machine.
+// the locale of the machine. So are the form's inner size and the class and
+// bounds of every component on it ("FormHost geometry ...").
 //
 //   java FormHost CLASS application|applet SHOT_PREFIX MILLIS
 public class FormHost {
@@ -38,12 +42,17 @@ public class FormHost {
         });
 
         Class<?> formClass = Class.forName(className);
+        Container form = null;
         if (applet) {
-            hostApplet(formClass);
+            form = hostApplet(formClass);
         } else {
             formClass.getMethod("main", String[].class).invoke(null, (Object) new String[0]);
         }
         Thread.sleep(millis);
+        for (Frame frame : Frame.getFrames()) {
+            if (form == null && formClass.isInstance(frame)) form = frame;
+        }
+        if (form != null) printGeometry(form);
 
         Robot robot = new Robot();
         int shots = 0;
@@ -79,6 +88,35 @@ public class FormHost {
         }
     }
 
+    // "FormHost geometry client W H": the form's size inside its insets (the
+    // menu bar counts as an inset); then "FormHost geometry component NAME
+    // CLASS X Y W H" for every component on it, X and Y from the inner corner.
+    // NAME is the form's field that holds the component (an element as
+    // name[i]), "?" for none.
+    static void printGeometry(Container form) throws IllegalAccessException {
+        Map<Component, String> names = new IdentityHashMap<>();
+        for (Field field : form.getClass().getDeclaredFields()) {
+            field.setAccessible(true);
+            Object value = field.get(form);
+            if (value instanceof Component) names.put((Component) value, field.getName());
+            if (value instanceof Component[]) {
+                Component[] elements = (Component[]) value;
+                for (int i = 0; i < elements.length; i++) {
+                    if (elements[i] != null) names.put(elements[i], field.getName() + "[" + i + "]");
+                }
+            }
+        }
+        Insets insets = form.getInsets();
+        System.out.println("FormHost geometry client " + (form.getWidth() - insets.left - insets.right) + " "
+                           + (form.getHeight() - insets.top - insets.bottom));
+        for (Component c : form.getComponents()) {
+            Rectangle b = c.getBounds();
+            System.out.println("FormHost geometry component " + names.getOrDefault(c, "?") + " "
+                               + c.getClass().getSimpleName() + " " + (b.x - insets.left) + " "
+                               + (b.y - insets.top) + " " + b.width + " " + b.height);
+        }
+    }
+
     static String escaped(String text) {
         StringBuilder out = new StringBuilder();
         for (char c : text.toCharArray()) {
@@ -91,7 +129,7 @@ public class FormHost {
     // The sequence of an applet viewer: the applet is placed, hidden, in a
     // showing frame; init() runs; the applet is shown and start() runs.
     // resize() asks the stub to fit the frame to the applet.
-    static void hostApplet(Class<?> formClass) throws Exception {
+    static Applet hostApplet(Class<?> formClass) throws Exception {
         Frame frame = new Frame("Applet " + formClass.getName());
         frame.setLayout(null);
         Applet applet = (Applet) formClass.getDeclaredConstructor().newInstance();
@@ -126,5 +164,6 @@ public class FormHost {
         applet.validate();
         applet.start();
         applet.repaint();
+        return applet;
     }
 }

@@ -3,6 +3,8 @@
 // beside the project first), then makejava.bat, makejava.sh and demo.htm.
 #include "driver/project_run.h"
 
+#include <algorithm>
+
 #include "driver/form_conversion.h"
 #include "platform/display.h"
 #include "platform/file_system.h"
@@ -47,11 +49,14 @@ std::string ProjectFolder(const FileSystem& files, const std::string& projectPat
 }
 
 // Where a form of the project is read: a relative path is looked for beside
-// the project file first, then (as written) in the current folder.
+// the project file first, then (as written) in the current folder. Found in
+// neither, it is the path beside the project, which its failure then names.
 std::string FormFileOf(const FileSystem& files, const std::string& projectFolder, const std::string& formPath) {
     if (projectFolder.empty() || formPath.empty() || formPath[0] == '/' || formPath[0] == '\\') return formPath;
-    const std::string beside = projectFolder + formPath;
-    return files.KindOf(ResolvePath(files, beside)) != EntryKind::None ? beside : formPath;
+    std::string beside = projectFolder + formPath;
+    std::replace(beside.begin() + static_cast<std::ptrdiff_t>(projectFolder.size()), beside.end(), '\\', '/');
+    if (files.KindOf(ResolvePath(files, beside)) != EntryKind::None) return beside;
+    return files.KindOf(ResolvePath(files, formPath)) != EntryKind::None ? formPath : beside;
 }
 
 std::string FinalStatus(int formLines, int failed) {

@@ -209,12 +209,16 @@ TEST_F(ProjectRun, RelativeFormPathsAreLookedForBesideTheProjectFirst) {
     fs::create_directories(dir.file("forms"));
     WriteFileBytes(dir.file("forms/main.frm"), BlankForm("Main", "current"));
     WriteFileBytes(dir.file("Only.frm"), BlankForm("Only", "current"));
-    WriteFileBytes(dir.file("proj/Project.vbp"),
-                   CrLfLines({"Form=forms\\MAIN.FRM", "Form=Only.frm", "Form=" + Form("Form2")}));
+    WriteFileBytes(dir.file("proj/Project.vbp"), CrLfLines({"Form=forms\\MAIN.FRM", "Form=Only.frm", "Form=Old\\Lost.frm",
+                                                            "Form=" + Form("Form2")}));
     InFolder here(dir.path());
     EXPECT_EQ(RunResult::Complete, Convert("PROJ/project.vbp", "out"));
-    EXPECT_TRUE(messages().empty()) << messages()[0].text;
-    EXPECT_EQ((std::vector<std::string>{"Starting", "forms\\MAIN.FRM", "Only.frm", Form("Form2"), "complete"}),
+    // A form in neither place is named where the project expects it.
+    ASSERT_EQ(1u, messages().size());
+    EXPECT_EQ("cannot open form file proj/Old/Lost.frm: No such file or directory",
+              messages()[0].text);
+    EXPECT_EQ((std::vector<std::string>{"Starting", "forms\\MAIN.FRM", "Only.frm", "Old\\Lost.frm", Form("Form2"),
+                                        "complete, 1 of 4 forms failed"}),
               status());
     EXPECT_NE(ReadFileBytes(dir.file("out/Main.htm")).find("<title>beside</title>"), std::string::npos);
     EXPECT_NE(ReadFileBytes(dir.file("out/Only.htm")).find("<title>current</title>"), std::string::npos);

@@ -1,13 +1,15 @@
 // Starts the real program on a virtual X display (Xvfb) with a project path
-// on its command line, finds its main window by its title, checks that it
-// carries the program's icon, and keeps a screenshot of it in the build
-// folder (ui-artefacts/main-window.xwd and .png) for a person to look at.
-// Its user settings live in a temporary folder. Also --version and --help.
+// on its command line and the settings a last run left (in a temporary
+// folder), finds its main window by its title, checks that it carries the
+// program's icon, and keeps a screenshot of it in the build folder
+// (ui-artefacts/main-window.xwd and .png) for a person to look at; the
+// README's picture is that screenshot. Also --version and --help.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -70,15 +72,25 @@ private slots:
         const QString display = QLatin1Char(':') + number;
 
         QTemporaryDir folder;
-        QDir(folder.path()).mkpath(QStringLiteral("Orders"));
+        {
+            // What a last run left: a destination and the application option.
+            ForgetSettings();
+            QSettings kept(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Fenmoor Software"),
+                           QStringLiteral("Tarnwick"));
+            kept.setValue(QStringLiteral("paths/project"), QStringLiteral("/home/ada/vb/Old/old.vbp"));
+            kept.setValue(QStringLiteral("paths/destination"), QStringLiteral("/home/ada/java/orders"));
+            kept.setValue(QStringLiteral("options/application"), true);
+            kept.setValue(QStringLiteral("options/translate"), true);
+            kept.setValue(QStringLiteral("options/embed"), true);
+        }
         QProcess program;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), display);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), SettingsLocation());
         program.setProcessEnvironment(env);
         program.setWorkingDirectory(folder.path());
-        program.start(QStringLiteral(TARNWICK_PROGRAM), {QStringLiteral("Orders/orders.vbp")});
+        program.start(QStringLiteral(TARNWICK_PROGRAM), {QStringLiteral("/home/ada/vb/Orders/orders.vbp")});
         QVERIFY2(program.waitForStarted(10000), "the program did not start");
 
         // The main window, by its title, in the display's window tree.

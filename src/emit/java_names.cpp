@@ -159,7 +159,23 @@ constexpr bool InByteOrder() {
 }
 static_assert(InByteOrder(), "kTakenNames must stay in byte order");
 
+constexpr bool NoneEndsInADigit() {
+    for (const TakenName& row : kTakenNames) {
+        if (row.name.back() >= '0' && row.name.back() <= '9') return false;
+    }
+    return true;
+}
+static_assert(NoneEndsInADigit(), "the quick test of IsTaken relies on it");
+
+constexpr std::size_t LongestTakenName() {
+    std::size_t longest = 0;
+    for (const TakenName& row : kTakenNames) longest = std::max(longest, row.name.size());
+    return longest;
+}
+
 bool IsTaken(std::string_view name, TakenAs use) {
+    // Most control names end in a digit, and no taken name does.
+    if (name.empty() || name.size() > LongestTakenName() || (name.back() >= '0' && name.back() <= '9')) return false;
     const auto* end = std::end(kTakenNames);
     const auto* found = std::lower_bound(std::begin(kTakenNames), end, name,
                                          [](const TakenName& row, std::string_view key) { return row.name < key; });

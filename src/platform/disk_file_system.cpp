@@ -125,20 +125,25 @@ ReadResult DiskFileSystem::ReadFile(const std::string& path, std::string& bytes)
         ::close(fd);
         return {ReadFailure::IsFolder, EISDIR};
     }
-    if (st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
-    char buf[65536];
+    // Read straight into the text, sized for the whole file and one byte more,
+    // so that the end shows without another round (a file may still grow).
+    std::size_t have = 0;
+    bytes.resize(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 65536);
     for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (have == bytes.size()) bytes.resize(2 * bytes.size());
+        ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
         if (n < 0) {
             if (errno == EINTR) continue;
             int err = errno;
             ::close(fd);
+            bytes.clear();
             return {ReadFailure::CannotRead, err};
         }
         if (n == 0) break;
-        bytes.append(buf, static_cast<std::size_t>(n));
+        have += static_cast<std::size_t>(n);
     }
     ::close(fd);
+    bytes.resize(have);
     return {};
 }
 

@@ -1,5 +1,10 @@
-// Building the reader's versions of a form line.
+// Building the reader's versions of a form line, and the one pass over its
+// bytes that finds what the reader's steps test.
 #include "reader/form_line.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "reader/text.h"
 
@@ -19,6 +24,119 @@ void MakeSqueezed(FormLine& line) {
         n += c != ' ';
     }
     line.squeezed.resize(n);
+}
+
+namespace {
+
+bool StartsATranslatedWord(char c) {
+    switch (c) {
+        case 'T': case 't': case 'C': case 'c': case 'A': case 'a': case 'S': case 's': return true;
+        default: return false;
+    }
+}
+
+// What the scan gathers, positions in the line as read.
+struct Scan {
+    std::string_view line;
+    std::size_t first = std::string_view::npos;  // the first byte that is no blank
+    std::size_t last = 0;                         // the last one
+    std::size_t equals = std::string_view::npos;
+    bool holdsMenu = false;
+    bool mayTranslate = false;
+
+    void NonBlank(std::size_t at) {
+        if (first == std::string_view::npos) first = at;
+        last = at;
+    }
+    void Equals(std::size_t at) {
+        if (equals == std::string_view::npos) equals = at;
+    }
+    void Dot(std::size_t at) {
+        std::size_t next = at + 1;
+        while (next < line.size() && line[next] == ' ') ++next;
+        mayTranslate = mayTranslate || (next < line.size() && StartsATranslatedWord(line[next]));
+    }
+    void CapitalM(std::size_t at) {
+        holdsMenu = holdsMenu || line.substr(at, 4) == "Menu";
+    }
+};
+
+#if defined(__SSE2__)
+// Sixteen bytes at a time: one comparison each for the blank, "=", "." and
+// "M", whose bit masks say where they are; "." and "M" are rare enough to be
+// looked at one by one. Only the bits of `valid` count.
+void ScanBlock(Scan& scan, __m128i bytes, std::size_t base, unsigned valid) {
+    auto where = [&](char c) {
+        return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)))) & valid;
+    };
+    const unsigned nonBlank = ~where(' ') & valid;
+    if (nonBlank == 0) return;
+    scan.NonBlank(base + static_cast<std::size_t>(__builtin_ctz(nonBlank)));
+    scan.NonBlank(base + 31 - static_cast<std::size_t>(__builtin_clz(nonBlank)));
+    if (scan.equals == std::string_view::npos) {
+        if (const unsigned at = where('=')) scan.Equals(base + static_cast<std::size_t>(__builtin_ctz(at)));
+    }
+    for (unsigned at = where('.'); at && !scan.mayTranslate; at &= at - 1) {
+        scan.Dot(base + static_cast<std::size_t>(__builtin_ctz(at)));
+    }
+    for (unsigned at = where('M'); at && !scan.holdsMenu; at &= at - 1) {
+        scan.CapitalM(base + static_cast<std::size_t>(__builtin_ctz(at)));
+    }
+}
+
+void ScanByByte(Scan& scan, std::size_t from);
+
+void ScanBytes(Scan& scan) {
+    const char* p = scan.line.data();
+    const std::size_t n = scan.line.size();
+    if (n < 16) return ScanByByte(scan, 0);
+    std::size_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+        ScanBlock(scan, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), i, 0xFFFFu);
+    }
+    // The rest as the last sixteen bytes of the line, of which only the new
+    // ones count.
+    if (i < n) {
+        const std::size_t base = n - 16;
+        ScanBlock(scan, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + base)), base,
+                  0xFFFFu & ~((1u << (i - base)) - 1));
+    }
+}
+#else
+void ScanByByte(Scan& scan, std::size_t from);
+
+void ScanBytes(Scan& scan) { ScanByByte(scan, 0); }
+#endif
+
+void ScanByByte(Scan& scan, std::size_t from) {
+    for (std::size_t i = from; i < scan.line.size(); ++i) {
+        switch (scan.line[i]) {
+            case ' ': continue;
+            case '=': scan.Equals(i); break;
+            case '.': if (!scan.mayTranslate) scan.Dot(i); break;
+            case 'M': if (!scan.holdsMenu) scan.CapitalM(i); break;
+            default: break;
+        }
+        scan.NonBlank(i);
+    }
+}
+
+}  // namespace
+
+LineFacts ScanLine(std::string_view asRead) {
+    Scan scan;
+    scan.line = asRead;
+    ScanBytes(scan);
+    LineFacts facts;
+    facts.holdsMenu = scan.holdsMenu;
+    facts.mayTranslate = scan.mayTranslate;
+    if (scan.first == std::string_view::npos) {
+        facts.trimmed = asRead.substr(asRead.size());
+        return facts;
+    }
+    facts.trimmed = asRead.substr(scan.first, scan.last + 1 - scan.first);
+    if (scan.equals != std::string_view::npos) facts.equals = scan.equals - scan.first;
+    return facts;
 }
 
 FormLine MakeFormLine(std::string_view asRead) {

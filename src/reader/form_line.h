@@ -1,5 +1,6 @@
 // The versions of one form line that the reader and the statement
-// translations look at: as read, trimmed, indented and squeezed.
+// translations look at (as read, trimmed, indented and squeezed), and what one
+// pass over its bytes tells the reader about it.
 #pragma once
 
 #include <string>
@@ -15,6 +16,19 @@ struct FormLine {
 };
 
 FormLine MakeFormLine(std::string_view asRead);
+
+// The facts of a line that the reader's steps test, found in one pass.
+struct LineFacts {
+    std::string_view trimmed;        // spaces removed at both ends
+    std::size_t equals = std::string_view::npos;  // the first "=" in trimmed
+    bool holdsMenu = false;          // "Menu" anywhere
+    // A "." followed, blanks aside, by T, C, A or S in either case: only
+    // such a line can hold the statements the translations look for
+    // (".TEXT=", ".CAPTION=", ".ADDITEM", ".SHOW" once squeezed).
+    bool mayTranslate = false;
+};
+
+LineFacts ScanLine(std::string_view asRead);
 
 // The two made versions on their own, for a reader that needs them only
 // for some lines (both read line.asRead).

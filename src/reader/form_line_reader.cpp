@@ -15,10 +15,10 @@ namespace tarnwick {
 
 namespace {
 
-void TrackMenuMarker(ConversionState& s, std::string_view asRead) {
+void TrackMenuMarker(ConversionState& s, std::string_view asRead, bool holdsMenu) {
     if (StartsWith(asRead, "   Begin ")) {
         s.inMenu = false;
-    } else if (Contains(asRead, "Menu")) {
+    } else if (holdsMenu) {
         s.inMenu = true;
     }
 }
@@ -140,32 +140,33 @@ std::string CommentSafe(std::string_view text) {
 }
 
 void ParseFormLine(ConversionState& s, std::string_view asRead) {
-    TrackMenuMarker(s, asRead);
+    const LineFacts facts = ScanLine(asRead);
+    TrackMenuMarker(s, asRead, facts.holdsMenu);
     FormLine& line = s.currentLine;
     line.asRead = asRead;
-    line.trimmed = TrimSpaces(asRead);
-    // The indented and squeezed versions are made only for the lines that
-    // can use them: statements to translate all hold a ".", a Begin line
-    // starts with "B", and comments are collected in the code section.
-    const bool mayTranslate = asRead.find('.') != std::string_view::npos;
-    const bool mayBegin = !line.trimmed.empty() && (line.trimmed[0] == 'B' || line.trimmed[0] == 'b');
-    if (mayTranslate || mayBegin) MakeSqueezed(line);
-    TrackFontGroup(s, line.trimmed);
+    line.trimmed = facts.trimmed;
+    // The first letter already tells most steps that they have nothing to
+    // do: Begin lines start with "B", Sub lines with "Sub" or one of the
+    // words before it, "End Sub" and the form block's "End" with "E".
+    const char first = line.trimmed.empty() ? '\0' : line.trimmed[0];
+    const bool mayBegin = first == 'B' || first == 'b';
+    // The squeezed and indented versions are made only for the lines that
+    // can use them.
+    if (facts.mayTranslate || mayBegin) MakeSqueezed(line);
+    if (first == 'B' || first == 'E') TrackFontGroup(s, line.trimmed);
 
-    // Sub lines and "End Sub" lines both hold "Sub".
-    const bool maySub = line.trimmed.find("Sub") != std::string_view::npos;
+    const bool maySub = first == 'S' || first == 'P' || first == 'F';
     const bool subLine = maySub && IsSubLine(line.trimmed);
     if (!s.inCodeSection && subLine) {
         s.controlsFlushed = true;
         s.inCodeSection = true;
         EmitControl(s);
     }
-    if (s.inCodeSection || mayTranslate) MakeIndented(line);
     if (s.inCodeSection) {
-        s.vbCommentLines += "\r\n    // ";
-        AppendCommentSafe(s.vbCommentLines, line.indented);
+        s.vbCommentLines += "\r\n    //     ";
+        AppendCommentSafe(s.vbCommentLines, asRead);
     }
-    if (maySub && IsEndSubLine(line.trimmed)) {
+    if (first == 'E' && IsEndSubLine(line.trimmed)) {
         EmitEventProcedure(s);
         return;
     }
@@ -174,17 +175,20 @@ void ParseFormLine(ConversionState& s, std::string_view asRead) {
         s.subName = ProcedureName(line.trimmed);
         RequireName("procedure", TrimSpaces(s.subName));
     }
-    if (mayTranslate) TranslateStatements(s, line);
+    if (facts.mayTranslate) {
+        MakeIndented(line);
+        TranslateStatements(s, line);
+    }
 
     // Only the form's own block holds properties and control blocks; what
     // follows the "End" that closes it is code, whatever it looks like.
     if (s.formBlockPhase == FormBlockPhase::After) return;
-    std::size_t equals = line.trimmed.find('=');
+    const std::size_t equals = facts.equals;
     if (equals != std::string_view::npos && s.formBlockPhase == FormBlockPhase::Inside && !s.inCodeSection) {
         ApplyProperty(s, TrimSpaces(line.trimmed.substr(0, equals)), TrimSpaces(line.trimmed.substr(equals + 1)));
     }
     if (mayBegin && IsBeginLine(line)) StartControlBlock(s, line);
-    if (line.trimmed == "End" && StartsWith(asRead, "End")) s.formBlockPhase = FormBlockPhase::After;
+    if (first == 'E' && line.trimmed == "End" && StartsWith(asRead, "End")) s.formBlockPhase = FormBlockPhase::After;
 }
 
 }  // namespace tarnwick

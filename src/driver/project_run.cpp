@@ -86,7 +86,7 @@ RunResult ConvertForms(ConversionState& state, const RunRequest& request, const 
         forms.push_back({formPath, FormFileOf(files, projectFolder, formPath)});
         formFiles.push_back(forms.back().file);
     }
-    state.codePage = ChooseRunCodePage(files, formFiles, request.codePage);
+    state.codePage = ChooseRunCodePage(files, formFiles, request.codePage, request.jobs);
     // Forms are converted on a pool of threads and committed here, one by one
     // in project order, exactly as one thread would do it.
     const DisplaySnapshot display(platform.display);
@@ -126,7 +126,7 @@ std::string WithPageMark(std::string page) {
 }
 
 std::optional<CodePageChoice> ChooseRunCodePage(const FileSystem& files, const std::vector<std::string>& formPaths,
-                                                std::optional<CodePage> asked) {
+                                                std::optional<CodePage> asked, unsigned jobs) {
     if (asked) return ChooseCodePage({}, asked);
     // A form that cannot be read counts for nothing here; its conversion
     // reports it. Most projects are plain ASCII: they are read once here and
@@ -139,12 +139,20 @@ std::optional<CodePageChoice> ChooseRunCodePage(const FileSystem& files, const s
             return false;
         }
     };
-    std::string text;
     bool anyNonAscii = false;
-    for (std::size_t i = 0; i < formPaths.size() && !anyNonAscii; ++i) {
-        anyNonAscii = readable(formPaths[i], text) && !IsAscii(text);
-    }
+    RunInOrder<bool>(
+        ShapeFor(jobs, formPaths.size()), formPaths.size(),
+        [&](std::size_t i) {
+            std::string text;
+            return readable(formPaths[i], text) && !IsAscii(text);
+        },
+        [&](std::size_t, bool nonAscii) {
+            anyNonAscii = nonAscii;
+            return !nonAscii;
+        },
+        [](bool) {}, [] {});
     if (!anyNonAscii) return std::nullopt;
+    std::string text;
     std::vector<std::string> texts;
     for (const std::string& path : formPaths) {
         if (readable(path, text)) texts.push_back(std::move(text));

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what lands there:
-# exactly the two programs, the desktop entry (valid, naming the installed
-# program and icon), the SVG icon, the manual page; then the Debian package
-# of the same files, its dependencies computed and the SVG plugin named.
+# exactly the two programs (the converter without Qt), the desktop entry
+# (valid, naming the installed program and icon), the SVG icon, the manual
+# page; then the Debian package of the same files, its dependencies computed
+# and the SVG plugin named.
 # Usage: install_test.sh BUILD_FOLDER SOURCE_FOLDER
 set -euo pipefail
 build=$1
@@ -23,6 +24,8 @@ found=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
 [ "$found" = "$expected" ] || fail "installed files:"$'\n'"$found"
 
 [ "$("$prefix/bin/tarnwick-convert" --version)" = "tarnwick-convert 2.0" ] || fail "tarnwick-convert --version"
+# The command-line converter is the core alone: no Qt library.
+if ldd "$prefix/bin/tarnwick-convert" | grep -qi 'libQt'; then fail "tarnwick-convert links Qt"; fi
 [ "$(QT_QPA_PLATFORM=offscreen "$prefix/bin/tarnwick" --version)" = "Tarnwick 2.0" ] || fail "tarnwick --version"
 
 entry=$prefix/share/applications/tarnwick.desktop

@@ -153,7 +153,7 @@ void WriteSetupMethod(ClassText& t, const Variant& v) {
     t.BufferIfNotEmpty(s.fontCode);
     t.BufferIfNotEmpty(s.foreColorCode);
     t.BufferIfNotEmpty(s.backColorCode);
-    if (s.hasFormLoad) t.Line("    Form_Load();  // VB Form load Function");
+    if (!s.formLoadProcedure.empty()) t.Line("    " + s.formLoadProcedure + "();  // VB Form load Function");
     t.Line("  } // end init");
     t.Line();
 }

@@ -107,7 +107,7 @@ void ResetFormState(ConversionState& s) {
     s.inMenu = false;
     s.menuCode.clear();
     s.currentMenu.clear();
-    s.hasFormLoad = false;
+    s.formLoadProcedure.clear();
     s.ctlType = "First";
     for (std::string* buffer :
          {&s.fieldDecls, &s.layoutCode, &s.arrayElementInits, &s.arrayDecls, &s.arrayAllocs, &s.methodsCode,

@@ -72,7 +72,9 @@ struct ConversionState {
     std::size_t pendingIndentation = 0;       // of the pending block's Begin line
     bool inMenu = false;
     std::string currentMenu;
-    bool hasFormLoad = false;
+    // The form's load procedure, called at the end of the set-up: Form_Load,
+    // or MDIForm_Load of an MDI parent form; empty when the form has none.
+    std::string formLoadProcedure;
     int eventSerial = 0;
 
     // Per form, the form's own properties.

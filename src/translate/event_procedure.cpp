@@ -42,9 +42,9 @@ void DispatchSingleControl(ConversionState& s, const ControlRecord& matched) {
 // closing brace then stands at six blanks.
 void AppendMatchedMethod(ConversionState& s) {
     std::string& out = s.methodsCode;
-    if (s.subName == "Form_Load") {
+    if (s.subName == "Form_Load" || s.subName == "MDIForm_Load") {
         AppendAll(out, "  public void ", s.subName, "(){   \r\n");
-        s.hasFormLoad = true;
+        s.formLoadProcedure = s.subName;
     } else {
         AppendAll(out, "  public void ", s.subName, "(", s.handlerParams, "){   \r\n");
     }

@@ -110,7 +110,8 @@ TEST_F(ReadFormTest, AFileWithoutAFormBlockFails) {
 }
 
 // An MDI parent form converts as a form: its size from ClientWidth and
-// ClientHeight, its menus, its aligned picture box holding a button.
+// ClientHeight, its menus, its aligned picture box holding a button, its
+// load procedure.
 TEST_F(ReadFormTest, AnMdiParentFormIsAForm) {
     Read(CrLfLines({"VERSION 5.00", "Begin VB.MDIForm mdiMain ", "   BackColor = &H8000000C&",
                     "   Caption = \"Main\"", "   ClientHeight = 3195", "   ClientLeft = 165",
@@ -119,7 +120,7 @@ TEST_F(ReadFormTest, AnMdiParentFormIsAForm) {
                     "      Width = 4680", "      Begin VB.CommandButton cmdNew ", "         Caption = \"New\"",
                     "         Height = 300", "         Left = 60", "         Top = 60", "         Width = 900",
                     "      End", "   End", "   Begin VB.Menu mnuFile ", "      Caption = \"&File\"", "   End",
-                    "End", "Attribute VB_Name = \"mdiMain\""}),
+                    "End", "Attribute VB_Name = \"mdiMain\"", "Private Sub MDIForm_Load()", "End Sub"}),
          false);
     EXPECT_EQ("mdiMain", s.formName);
     EXPECT_EQ("Main", s.formTitle);
@@ -129,6 +130,10 @@ TEST_F(ReadFormTest, AnMdiParentFormIsAForm) {
     EXPECT_NE(std::string::npos, s.fieldDecls.find("  Image picTools;\r\n"));
     EXPECT_NE(std::string::npos, s.layoutCode.find("    addPosition( cmdNew , 4,4,60,20);\r\n")) << s.layoutCode;
     EXPECT_NE(std::string::npos, s.menuCode.find("    topMenu.add(mnuFile);\r\n"));
+    // Its load procedure runs at the end of the set-up, as a form's does.
+    EXPECT_NE(std::string::npos, s.methodsCode.find("  public void MDIForm_Load(){   \r\n")) << s.methodsCode;
+    const std::string text = ClassFileText(s, test::kDate, test::kTime);
+    EXPECT_NE(std::string::npos, text.find("\r\n    MDIForm_Load();  // VB Form load Function\r\n  } // end init\r\n"));
 }
 
 TEST_F(ReadFormTest, OnlyAVbIdentifierOfAtMost200BytesIsAFormName) {

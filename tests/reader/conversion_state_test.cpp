@@ -140,7 +140,8 @@ TEST(ResetFormState, ClearsEveryFormFieldAndKeepsTheRunsOwn) {
     s.formMoveCode = "   move((int)(1 * d_x), (int)(2 * d_y));";
     s.formTitle = "t";
     s.formWidth = s.formHeight = 3;
-    s.inCodeSection = s.controlsFlushed = s.inMenu = s.hasFormLoad = s.ctlIsArray = true;
+    s.inCodeSection = s.controlsFlushed = s.inMenu = s.ctlIsArray = true;
+    s.formLoadProcedure = "Form_Load";
     s.containerTop = s.containerLeft = 4;
     s.eventSerial = 5;
     s.subName = s.vbCommentLines = s.translatedCode = s.currentMenu = "x";
@@ -160,7 +161,8 @@ TEST(ResetFormState, ClearsEveryFormFieldAndKeepsTheRunsOwn) {
     EXPECT_EQ(0, s.formWidth);
     EXPECT_EQ(0, s.formHeight);
     EXPECT_EQ("First", s.ctlType);
-    EXPECT_FALSE(s.inCodeSection || s.controlsFlushed || s.inMenu || s.hasFormLoad || s.ctlIsArray);
+    EXPECT_FALSE(s.inCodeSection || s.controlsFlushed || s.inMenu || s.ctlIsArray);
+    EXPECT_EQ("", s.formLoadProcedure);
     EXPECT_EQ(0, s.containerTop);
     EXPECT_EQ(0, s.containerLeft);
     EXPECT_EQ(0, s.eventSerial);

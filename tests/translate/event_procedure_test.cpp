@@ -110,7 +110,7 @@ TEST(MethodLayout, TranslationOnWithNothingTranslatedLeavesABlankLine) {
 TEST(FormProcedures, FormLoadIsCalledFromSetUpAndFormClickTargetsThis) {
     ConversionState s = FormWithButton();
     EmitProcedure(s, "Form_Load");
-    EXPECT_TRUE(s.hasFormLoad);
+    EXPECT_EQ("Form_Load", s.formLoadProcedure);
     EmitProcedure(s, "Form_Click");
     EXPECT_TRUE(SameText(
         CrLfLines({"  public void Form_Load(){   ", "  }", "", "  public void Form_Click(Object arg){   ", "  }", ""}),
@@ -124,7 +124,7 @@ TEST(FormProcedures, FormLoadIsCalledFromSetUpAndFormClickTargetsThis) {
 TEST(FormProcedures, OnlyTheExactNameFormLoadIsCalled) {
     ConversionState s = FormWithButton();
     EmitProcedure(s, "Form_LoadData");
-    EXPECT_FALSE(s.hasFormLoad);
+    EXPECT_EQ("", s.formLoadProcedure);
     EXPECT_EQ(CrLfLines({"  public void Form_LoadData(Object arg){   ", "  }", ""}), s.methodsCode);
 }
 

@@ -27,9 +27,8 @@ TEST(FuzzReplay, SeedsAndKeptCrashesConvertWithinTheirPromises) {
     std::vector<std::string> inputs = InputsIn(test::TestDataPath("fuzz/seeds"));
     ASSERT_FALSE(inputs.empty());
     for (const auto& path : InputsIn(test::TestDataPath("fuzz/regressions"))) inputs.push_back(path);
-    fuzz::WorkFolder work;
     for (const auto& path : inputs) {
-        EXPECT_EQ(fuzz::ConvertAndCheck(work, test::ReadFileBytes(path)), "") << path;
+        EXPECT_EQ(fuzz::ConvertAndCheck(test::ReadFileBytes(path)), "") << path;
     }
 }
 

@@ -1,39 +1,114 @@
-// The checked conversion behind the fuzz target and the regression replay.
+// The checked conversion behind the fuzz target and the regression replay:
+// every form read alone in memory, then the whole run on the in-memory file
+// system, compared with what the forms alone say it must do.
 #include "fuzz/fuzz_conversion.h"
 
-#include <stdlib.h>
-
-#include <filesystem>
-#include <fstream>
+#include <map>
+#include <optional>
 #include <set>
-#include <system_error>
 #include <typeinfo>
 
 #include "driver/class_template.h"
 #include "driver/form_conversion.h"
 #include "driver/project_run.h"
+#include "fuzz/fuzz_input.h"
+#include "fuzz/java_lexical.h"
 #include "platform/clock.h"
-#include "platform/disk_file_system.h"
 #include "platform/display.h"
 #include "platform/host.h"
+#include "platform/memory_file_system.h"
 #include "reader/conversion_failure.h"
+#include "reader/text.h"
 
 namespace tarnwick::fuzz {
 
-namespace fs = std::filesystem;
-
 namespace {
 
-void WriteBytes(const std::string& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+constexpr const char* kDate = "Monday, January 1, 2024";
+constexpr const char* kTime = "12:00:00";
+constexpr const char* kProjectFolder = "/work/Proj";
+constexpr const char* kDestination = "/work/Out";
+constexpr const char* kOldClass = "old class\r\n";
+
+// What one form converts to when read alone.
+struct FormOutcome {
+    bool converted = false;
+    std::string name, classText, pageText;
+};
+
+std::string FormFile(std::size_t i) { return std::string(kProjectFolder) + "/Forms/Form" + std::to_string(i + 1) + ".frm"; }
+
+// The form's path as the project file lists it.
+std::string ListedPath(const FuzzInput& input, std::size_t i) {
+    std::string path = "Forms/Form" + std::to_string(i + 1) + ".frm";
+    if (input.otherCase) path = i % 2 ? "forms/FORM" + std::to_string(i + 1) + ".Frm" : "FORMS/form" + std::to_string(i + 1) + ".frm";
+    if (input.backslashes) {
+        for (char& c : path) c = c == '/' ? '\\' : c;
+    }
+    return path;
 }
 
-std::set<std::string> EntriesOf(const std::string& folder) {
-    std::set<std::string> names;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder, ec)) names.insert(entry.path().filename().string());
-    return names;
+// Reads one form alone; only the conversion's own failure may leave it.
+std::string ReadAlone(const FuzzInput& input, const Display& display, const FileSystem& files, std::size_t i,
+                      FormOutcome& outcome) {
+    ConversionState state;
+    state.optApplet = input.applet;
+    state.optTranslateCode = input.translate;
+    state.optEmbedVbCode = input.embed;
+    try {
+        ReadForm(state, FormFile(i), display, files);
+        outcome.classText = ClassFileText(state, kDate, kTime);
+        outcome.pageText = FormPageText(state);
+        outcome.name = state.formName;
+        outcome.converted = true;
+    } catch (const ConversionFailure&) {
+        return "";
+    } catch (const std::exception& other) {
+        return std::string("reading form ") + std::to_string(i + 1) + " threw " + typeid(other).name() +
+               " instead of a conversion failure: " + other.what();
+    }
+    std::string problem = JavaLexicalProblem(outcome.classText);
+    if (problem.empty() && input.translate) problem = TranslatedStatementProblem(outcome.classText);
+    if (!problem.empty()) return "the class of form " + std::to_string(i + 1) + " has " + problem;
+    return "";
+}
+
+// The run as the forms alone say it goes: the messages in order (true for a
+// question), the files of the destination with their contents (nothing where
+// the content is not known), and whether the run stops at a No.
+struct ExpectedRun {
+    std::vector<bool> messages;
+    std::map<std::string, std::optional<std::string>> files;
+    bool stopped = false;
+};
+
+ExpectedRun Expect(const FuzzInput& input, const std::vector<FormOutcome>& outcomes,
+                   std::map<std::string, std::optional<std::string>> present) {
+    ExpectedRun run;
+    run.files = std::move(present);
+    bool confirmed = false;
+    std::size_t questions = 0;
+    const std::string out = std::string(kDestination) + "/";
+    for (const FormOutcome& form : outcomes) {
+        if (!form.converted) {
+            run.messages.push_back(false);
+            continue;
+        }
+        const std::string javaFile = out + form.name + ".java";
+        if (!confirmed && run.files.count(javaFile)) {
+            run.messages.push_back(true);
+            if (!(input.answers & (1u << questions++))) {
+                run.stopped = true;
+                return run;
+            }
+            confirmed = true;
+        }
+        run.files[javaFile] = form.classText;
+        run.files[out + form.name + ".htm"] = form.pageText;
+    }
+    // demo.htm is written last, also over the page of a form named demo.
+    for (const char* name : {"makejava.bat", "makejava.sh", "demo.htm"}) run.files[out + name] = std::nullopt;
+    return run;
 }
 
 std::string Listed(const std::set<std::string>& names) {
@@ -42,89 +117,99 @@ std::string Listed(const std::set<std::string>& names) {
     return text.empty() ? " (none)" : text;
 }
 
-// The in-memory conversion: only the conversion's own failure may leave it.
-std::string ReadInMemory(const std::string& formPath, const Display& display) {
-    ConversionState state;
-    state.optApplet = true;
-    state.optTranslateCode = true;
-    state.optEmbedVbCode = true;
-    try {
-        ReadForm(state, formPath, display, DiskFileSystem());
-        std::string classText = ClassFileText(state, "Monday, January 1, 2024", "12:00:00");
-        std::string page = FormPageText(state);
-        if (classText.empty() || page.empty()) return "the class or page text is empty";
-    } catch (const ConversionFailure&) {
-    } catch (const std::exception& other) {
-        return std::string("reading the form threw ") + typeid(other).name() + " instead of a conversion failure: " +
-               other.what();
+// The text of a failure that the run made of an exception other than its own.
+bool IsForeignFailure(const std::string& text, const std::vector<std::string>& listed) {
+    if (StartsWith(text, "the conversion run failed: ")) return true;
+    for (const std::string& path : listed) {
+        if (StartsWith(text, "conversion of " + path + " failed: ")) return true;
     }
-    return "";
+    return false;
 }
 
-std::string RunProject(const WorkFolder& work, const std::string& formPath, const Display& display) {
-    const std::string dest = work.path() + "/out";
-    const std::string project = work.path() + "/project.vbp";
-    WriteBytes(project, "Form=" + formPath + "\r\n");
-    std::error_code ec;
-    fs::remove_all(dest, ec);
-    fs::create_directory(dest, ec);
-
-    FixedClock clock("Monday, January 1, 2024", "12:00:00");
-    ScriptedHost host;
-    DiskFileSystem files;
-    Platform platform{display, clock, host, files};
-    ConversionState state;
-    RunRequest request;
-    request.projectPath = project;
-    request.destination = dest;
-    request.applet = false;
-    request.translateCode = 0;
-    request.embedVbCode = 0;
-    RunResult result = ConvertProject(state, request, platform);
-
+std::string CheckRun(const ExpectedRun& expected, RunResult result, const ScriptedHost& host,
+                     const MemoryFileSystem& files, const std::set<std::string>& inputs,
+                     const std::vector<std::string>& listed) {
     std::string problems;
-    if (result != RunResult::Complete) problems += "the run did not complete; ";
+    if (result != (expected.stopped ? RunResult::Exit : RunResult::Complete)) problems += "the run ended otherwise; ";
+    std::vector<bool> asked;
     for (const auto& m : host.messages) {
-        if (m.isQuestion) problems += "a question into an empty folder: " + m.text + "; ";
-        else if (m.title != kFormFailureTitle) problems += "failure in the box \"" + m.title + "\": " + m.text + "; ";
+        asked.push_back(m.isQuestion);
+        if (m.isQuestion ? m.title != "File Exists" : m.title != kFormFailureTitle) {
+            problems += "a message in the box \"" + m.title + "\": " + m.text + "; ";
+        }
+        if (!m.isQuestion && IsForeignFailure(m.text, listed)) {
+            problems += "an unexpected exception: " + m.text + "; ";
+        }
     }
-    if (host.messages.size() > 1) problems += "more than one message for one form; ";
+    if (asked != expected.messages) problems += "other messages or questions than the forms give; ";
 
-    std::set<std::string> expected = {"makejava.bat", "makejava.sh", "demo.htm"};
-    if (host.messages.empty()) {
-        expected.insert(state.formName + ".java");
-        expected.insert(state.formName + ".htm");
+    std::set<std::string> want = inputs, found;
+    for (const auto& [path, content] : expected.files) {
+        want.insert(path);
+        std::optional<std::string> bytes = files.FileBytes(path);
+        if (bytes && content && *bytes != *content) problems += path + " is not what its form converts to; ";
     }
-    std::set<std::string> found = EntriesOf(dest);
-    if (found != expected) problems += "destination holds" + Listed(found) + " instead of" + Listed(expected) + "; ";
-    std::set<std::string> around = EntriesOf(work.path());
-    if (around != std::set<std::string>{"form.frm", "project.vbp", "out"}) {
-        problems += "work folder holds" + Listed(around) + "; ";
+    for (const std::string& path : files.Paths()) {
+        if (files.KindOf(path) == EntryKind::RegularFile) found.insert(path);
     }
-    if (!problems.empty() && !host.messages.empty()) problems += "message: " + host.messages.front().text;
+    if (found != want) problems += "the files are" + Listed(found) + " instead of" + Listed(want) + "; ";
+    if (!problems.empty() && !host.messages.empty()) problems += "first message: " + host.messages.front().text;
     return problems;
 }
 
 }  // namespace
 
-WorkFolder::WorkFolder() {
-    std::string pattern = (fs::temp_directory_path() / "tarnwick-fuzz-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a scratch folder");
-    path_ = pattern;
-}
+std::string ConvertAndCheck(std::string_view bytes) {
+    const FuzzInput input = ReadFuzzInput(bytes);
+    MemoryFileSystem files("/work");
+    std::set<std::string> inputs;
+    std::string project;
+    std::vector<std::string> listed;
+    for (std::size_t i = 0; i < input.forms.size(); ++i) {
+        files.AddFile(FormFile(i), input.forms[i]);
+        inputs.insert(FormFile(i));
+        listed.push_back(ListedPath(input, i));
+        project += "Form=" + listed.back() + "\r\n";
+    }
+    const std::string projectFile = std::string(kProjectFolder) + "/project.vbp";
+    files.AddFile(projectFile, project);
+    inputs.insert(projectFile);
 
-WorkFolder::~WorkFolder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-}
+    FixedDisplay display(input.screenWidth, input.screenHeight, input.tppX, input.tppY);
+    std::vector<FormOutcome> outcomes(input.forms.size());
+    for (std::size_t i = 0; i < input.forms.size(); ++i) {
+        std::string problem = ReadAlone(input, display, files, i, outcomes[i]);
+        if (!problem.empty()) return problem;
+    }
 
-std::string ConvertAndCheck(const WorkFolder& work, std::string_view bytes) {
-    const std::string formPath = work.path() + "/form.frm";
-    WriteBytes(formPath, bytes);
-    FixedDisplay display;
-    std::string problem = ReadInMemory(formPath, display);
-    if (problem.empty()) problem = RunProject(work, formPath, display);
-    return problem;
+    // Outputs already there: a class file for the chosen forms, and a file
+    // that is no output at all.
+    std::map<std::string, std::optional<std::string>> present;
+    const std::string keep = std::string(kDestination) + "/keep.txt";
+    present[keep] = "keep";
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+        if (outcomes[i].converted && (input.presentOutputs & (1u << i))) {
+            present[std::string(kDestination) + "/" + outcomes[i].name + ".java"] = kOldClass;
+        }
+    }
+    for (const auto& [path, content] : present) files.AddFile(path, *content);
+    const ExpectedRun expected = Expect(input, outcomes, present);
+
+    FixedClock clock(kDate, kTime);
+    std::vector<bool> answers;
+    for (unsigned bit = 0; bit < 3; ++bit) answers.push_back(input.answers & (1u << bit));
+    ScriptedHost host(answers);
+    Platform platform{display, clock, host, files};
+    ConversionState state;
+    RunRequest request;
+    request.projectPath = input.backslashes ? "\\work\\Proj\\project.vbp" : projectFile;
+    request.destination = input.otherCase ? "/work/out" : kDestination;
+    if (input.backslashes) request.destination += "\\";
+    request.applet = input.applet;
+    request.translateCode = input.translate ? 1 : 0;
+    request.embedVbCode = input.embed ? 1 : 0;
+    const RunResult result = ConvertProject(state, request, platform);
+    return CheckRun(expected, result, host, files, inputs, listed);
 }
 
 }  // namespace tarnwick::fuzz

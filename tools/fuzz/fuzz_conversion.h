@@ -1,5 +1,6 @@
-// One whole conversion of arbitrary bytes, checked for the promises the core
-// makes whatever it is fed: the fuzz target and the regression replay share it.
+// One whole conversion run of arbitrary bytes on the in-memory file system,
+// checked for the promises the core makes whatever it is fed: the fuzz
+// target and the regression replay share it.
 #pragma once
 
 #include <string>
@@ -7,25 +8,14 @@
 
 namespace tarnwick::fuzz {
 
-// A scratch folder for the conversions of one process; removed at exit.
-class WorkFolder {
-public:
-    WorkFolder();
-    ~WorkFolder();
-    WorkFolder(const WorkFolder&) = delete;
-    WorkFolder& operator=(const WorkFolder&) = delete;
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
-// Reads bytes as a form in memory (applet, both code options on) and writes
-// its class text, then runs a project that lists the bytes as its one form
-// file (application, both options off) into an empty destination folder.
-// Returns what went wrong that must never go wrong (an exception other than
-// the conversion's own failure, a run that did not complete, a message in the
-// wrong box, a missing or stray output file), or an empty text.
-std::string ConvertAndCheck(const WorkFolder& work, std::string_view bytes);
+// The bytes are a header and one to three forms (see fuzz_input.h). Each form
+// is read in memory and its class checked (lexically well-formed Java,
+// translated statements that end where they began); then a project listing
+// the forms runs into a destination that already holds some outputs. Returns
+// what went wrong that must never go wrong (an exception other than the
+// conversion's own failure, a message in the wrong box, a question that
+// should not be asked or one missing, an output that is missing, stray or not
+// what the form converts to, a file touched that was no output), or "".
+std::string ConvertAndCheck(std::string_view bytes);
 
 }  // namespace tarnwick::fuzz

@@ -33,12 +33,14 @@ bool FormPathOf(std::string_view rawLine, std::string& formPath) {
 }
 
 // The destination exists as a folder that takes files, or the run fails
-// before any form is read.
+// before any form is read; what an earlier run killed while writing left
+// there goes.
 void PrepareDestination(FileSystem& files, const std::string& typed, const std::string& folder) {
     std::string path = ResolveOutputPath(files, folder, "");
     if (path.size() > 1) path.pop_back();
     const std::string reason = files.PrepareFolder(path);
     if (!reason.empty()) throw ConversionFailure("the destination " + typed + " cannot be used: " + reason);
+    files.RemoveLeftoverTemporaries(path);
 }
 
 // The folder part of the project file's path ("" when it has none).

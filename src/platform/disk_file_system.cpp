@@ -5,6 +5,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,8 +44,8 @@ std::string RandomSuffix() {
 // Opens a new temporary file beside path; its name goes to temp.
 int CreateTemporary(const std::string& path, std::string& temp, mode_t mode) {
     std::size_t slash = path.rfind('/');
-    std::string prefix = (slash == std::string::npos ? "" : path.substr(0, slash + 1)) + ".tarnwick-" +
-                         FormatWhole(static_cast<long long>(::getpid())) + "-";
+    std::string prefix =
+        (slash == std::string::npos ? "" : path.substr(0, slash + 1)) + TemporaryFilePrefix(::getpid());
     for (int attempt = 0; attempt < 100; ++attempt) {
         temp = prefix + RandomSuffix();
         int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
@@ -186,6 +187,19 @@ std::string DiskFileSystem::PrepareFolder(const std::string& path) {
     if (!S_ISDIR(st.st_mode)) return "it is not a folder";
     if (::access(path.c_str(), W_OK | X_OK) != 0) return std::strerror(errno);
     return "";
+}
+
+int DiskFileSystem::RemoveLeftoverTemporaries(const std::string& folder) {
+    int removed = 0;
+    for (const std::string& name : FolderEntries(folder)) {
+        const long long owner = TemporaryFileOwner(name);
+        if (owner <= 0 || owner == ::getpid()) continue;
+        // Only a process that is gone for sure leaves its file to us.
+        if (::kill(static_cast<pid_t>(owner), 0) == 0 || errno != ESRCH) continue;
+        const std::string path = folder.empty() ? name : folder + "/" + name;
+        if (KindOf(path) == EntryKind::RegularFile && ::unlink(path.c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 bool DiskFileSystem::RemoveFile(const std::string& path) {

@@ -19,6 +19,7 @@ public:
     void CreateFolders(const std::string& path) override;
     std::string PrepareFolder(const std::string& path) override;
     bool RemoveFile(const std::string& path) override;
+    int RemoveLeftoverTemporaries(const std::string& folder) override;
 };
 
 }  // namespace tarnwick

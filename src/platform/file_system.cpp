@@ -40,6 +40,17 @@ std::string Slashed(std::string path) {
 
 }  // namespace
 
+long long TemporaryFileOwner(std::string_view name) {
+    constexpr std::string_view kStart = ".tarnwick-";
+    if (name.substr(0, kStart.size()) != kStart) return 0;
+    long long pid = 0;
+    std::size_t i = kStart.size();
+    for (; i < name.size() && name[i] >= '0' && name[i] <= '9' && pid < 1'000'000'000; ++i) pid = pid * 10 + (name[i] - '0');
+    return i > kStart.size() && i + 1 < name.size() && name[i] == '-' ? pid : 0;
+}
+
+std::string TemporaryFilePrefix(long long pid) { return ".tarnwick-" + std::to_string(pid) + "-"; }
+
 void ThrowFileFailure(const std::string& doing, const std::string& path, int error) {
     throw ConversionFailure("cannot " + doing + " " + path + ": " + std::strerror(error));
 }

@@ -59,7 +59,17 @@ public:
     virtual std::string PrepareFolder(const std::string& path) = 0;
     // Removes the file (not a folder) at path; false when nothing was removed.
     virtual bool RemoveFile(const std::string& path) = 0;
+    // Removes the temporary files in folder that a process which no longer
+    // exists left behind (killed while writing); the number removed.
+    virtual int RemoveLeftoverTemporaries(const std::string& folder) = 0;
 };
+
+// The process that writes through a temporary file of this name
+// (".tarnwick-" {pid} "-" {suffix}), 0 when the name is no temporary file.
+long long TemporaryFileOwner(std::string_view name);
+
+// The start of the name of this process's temporary files: ".tarnwick-" {pid} "-".
+std::string TemporaryFilePrefix(long long pid);
 
 // "cannot <doing> <path>: <system error text>", the failure of a file step.
 [[noreturn]] void ThrowFileFailure(const std::string& doing, const std::string& path, int error);

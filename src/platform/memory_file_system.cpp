@@ -2,6 +2,8 @@
 // folder. Paths are walked part by part so that "." and ".." behave as on disk.
 #include "platform/memory_file_system.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <string>
 #include <cstring>
@@ -179,6 +181,15 @@ bool MemoryFileSystem::RemoveFile(const std::string& path) {
     if (it == entries_.end() || it->second.isFolder) return false;
     entries_.erase(it);
     return true;
+}
+
+int MemoryFileSystem::RemoveLeftoverTemporaries(const std::string& folder) {
+    int removed = 0;
+    for (const std::string& name : FolderEntries(folder)) {
+        const long long owner = TemporaryFileOwner(name);
+        if (owner > 0 && owner != ::getpid() && RemoveFile(folder.empty() ? name : folder + "/" + name)) ++removed;
+    }
+    return removed;
 }
 
 void MemoryFileSystem::AddFile(const std::string& path, std::string_view bytes) {

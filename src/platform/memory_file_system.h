@@ -30,6 +30,9 @@ public:
     void CreateFolders(const std::string& path) override;
     std::string PrepareFolder(const std::string& path) override;
     bool RemoveFile(const std::string& path) override;
+    // Nothing in memory is left half-written; a temporary file of another
+    // process (put there by a test) counts as left behind.
+    int RemoveLeftoverTemporaries(const std::string& folder) override;
 
     // Puts a file at path, creating the folders above it.
     void AddFile(const std::string& path, std::string_view bytes);

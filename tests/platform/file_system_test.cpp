@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -235,6 +236,42 @@ TEST_F(AtomicWrite, AFolderAtTheTargetIsLeftAloneAndTheTemporaryFileRemoved) {
     EXPECT_THROW(disk.WriteFileAtomically(target, "class"), ConversionFailure);
     EXPECT_TRUE(fs::is_directory(target));
     EXPECT_EQ(std::vector<std::string>{"Form1.java"}, Entries(dir.path()));
+}
+
+}  // namespace
+}  // namespace tarnwick
+
+namespace tarnwick {
+namespace {
+
+// The pid of a process that has ended and been waited for.
+pid_t EndedProcess() {
+    pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(LeftoverTemporaries, OnlyThoseOfEndedProcessesAreRemoved) {
+    test::TempDir dir;
+    const std::string dead = TemporaryFilePrefix(EndedProcess());
+    const std::string own = TemporaryFilePrefix(::getpid());
+    for (const std::string& name : {dead + "a1b2c3d4", dead + "x", own + "a1b2c3d4", std::string(".tarnwick-x-1"),
+                                    std::string(".tarnwick-"), std::string("Form1.java")}) {
+        test::WriteFileBytes(dir.file(name), "x");
+    }
+    fs::create_directory(dir.file(dead + "folder"));
+    EXPECT_EQ(2, DiskFileSystem().RemoveLeftoverTemporaries(dir.path()));
+    EXPECT_EQ((std::vector<std::string>{".tarnwick-", own + "a1b2c3d4", dead + "folder", ".tarnwick-x-1", "Form1.java"}),
+              Entries(dir.path()));
+}
+
+TEST(LeftoverTemporaries, TheOwnerIsReadFromTheName) {
+    const std::vector<std::pair<std::string, long long>> cases = {
+        {".tarnwick-123-abc", 123}, {".tarnwick-123-", 0}, {".tarnwick--abc", 0}, {".tarnwick-12a-b", 0},
+        {"tarnwick-123-abc", 0},    {".tarnwick-123", 0},  {"Form1.java", 0},
+    };
+    for (const auto& [name, owner] : cases) EXPECT_EQ(owner, TemporaryFileOwner(name)) << name;
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/disk_file_system.h"
 #include "platform/memory_file_system.h"
 #include "reader/conversion_failure.h"
@@ -188,6 +190,18 @@ TEST(MemoryFileSystem, FoldersAndRemoval) {
     EXPECT_EQ(EntryKind::Folder, memory.KindOf("/.."));
     memory.Clear();
     EXPECT_EQ((std::vector<std::string>{"/work"}), memory.Paths());
+}
+
+TEST(MemoryFileSystem, TemporaryFilesOfOtherProcessesCountAsLeftOver) {
+    MemoryFileSystem memory("/run");
+    const std::string own = TemporaryFilePrefix(::getpid()) + "abc";
+    for (const std::string& name : {std::string(".tarnwick-1-abc"), own, std::string("Form1.java")}) {
+        memory.AddFile("out/" + name, "x");
+    }
+    EXPECT_EQ(1, memory.RemoveLeftoverTemporaries("out"));
+    std::vector<std::string> names = memory.FolderEntries("out");
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ((std::vector<std::string>{own, "Form1.java"}), names);
 }
 
 TEST(MemoryFileSystem, ServesSeveralThreadsAtOnce) {

@@ -11,7 +11,7 @@ fuzzer=build/bin/tarnwick-fuzz
 # The largest real forms are about 300 KB.
 max_len=307200
 
-export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1"
+export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1${TARNWICK_FUZZ_ASAN_EXTRA:-}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 # A fuzz input starts with four header bytes (options, screen and answers,

@@ -16,6 +16,9 @@ while [ $# -gt 0 ]; do
     *) echo "usage: scripts/fuzz.sh [--minutes N] [--workers K]" >&2; exit 2 ;;
   esac
 done
+# Shallower allocation stacks in reports make a campaign faster; a finding is
+# replayed with full stacks (build/bin/tarnwick-fuzz FILE).
+export TARNWICK_FUZZ_ASAN_EXTRA=":malloc_context_size=4"
 source scripts/fuzz-setup.sh
 
 corpus=build-fuzz/corpus

@@ -49,9 +49,10 @@ std::string ListedPath(const FuzzInput& input, std::size_t i) {
 }
 
 // Reads one form alone; only the conversion's own failure may leave it.
-std::string ReadAlone(const FuzzInput& input, const Display& display, const FileSystem& files, std::size_t i,
-                      FormOutcome& outcome) {
+std::string ReadAlone(const FuzzInput& input, const Display& display, const FileSystem& files,
+                      const std::optional<CodePageChoice>& codePage, std::size_t i, FormOutcome& outcome) {
     ConversionState state;
+    state.codePage = codePage;
     state.optApplet = input.applet;
     state.optTranslateCode = input.translate;
     state.optEmbedVbCode = input.embed;
@@ -176,9 +177,12 @@ std::string ConvertAndCheck(std::string_view bytes) {
     inputs.insert(projectFile);
 
     FixedDisplay display(input.screenWidth, input.screenHeight, input.tppX, input.tppY);
+    std::vector<std::string> formFiles;
+    for (std::size_t i = 0; i < input.forms.size(); ++i) formFiles.push_back(FormFile(i));
+    const std::optional<CodePageChoice> codePage = ChooseRunCodePage(files, formFiles, input.codePage);
     std::vector<FormOutcome> outcomes(input.forms.size());
     for (std::size_t i = 0; i < input.forms.size(); ++i) {
-        std::string problem = ReadAlone(input, display, files, i, outcomes[i]);
+        std::string problem = ReadAlone(input, display, files, codePage, i, outcomes[i]);
         if (!problem.empty()) return problem;
     }
 
@@ -208,6 +212,7 @@ std::string ConvertAndCheck(std::string_view bytes) {
     request.applet = input.applet;
     request.translateCode = input.translate ? 1 : 0;
     request.embedVbCode = input.embed ? 1 : 0;
+    request.codePage = input.codePage;
     const RunResult result = ConvertProject(state, request, platform);
     return CheckRun(expected, result, host, files, inputs, listed);
 }

@@ -1,6 +1,8 @@
 // The header bytes and the form split of a fuzz input.
 #include "fuzz/fuzz_input.h"
 
+#include <iterator>
+
 namespace tarnwick::fuzz {
 
 namespace {
@@ -38,7 +40,8 @@ FuzzInput ReadFuzzInput(std::string_view bytes) {
     const Twips& twips = kTwips[byte(1) >> 6];
     input.tppX = twips.x;
     input.tppY = twips.y;
-    input.codePage = byte(2);
+    constexpr int kPages[] = {874, 932, 936, 949, 950, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258, kUtf8Page};
+    if (byte(2) >= 1 && byte(2) <= std::size(kPages)) input.codePage = CodePage{kPages[byte(2) - 1]};
     const std::size_t count = byte(3) % 3 + 1;
 
     std::string_view rest = bytes.substr(kHeaderSize);

@@ -102,16 +102,20 @@ std::size_t AfterCall(std::string_view line, std::size_t from) {
 }
 
 // What may follow a translated statement on its line: nothing, the beginning
-// of a Show ("try { ", or " F FInstance = new F();"), or (after the item
-// lines that emission writes) a line comment.
+// of a Show ("try { ", or " F GInstance = new F();", where F is the Java
+// name of the form and G its VB name), or (after the item lines that
+// emission writes) a line comment.
 bool IsShowOpening(std::string_view rest) {
     if (rest.empty() || rest == "try { " || StartsWith(TrimSpaces(rest), "//")) return true;
     if (rest[0] != ' ') return false;
     rest.remove_prefix(1);
-    std::size_t blank = rest.find(' ');
-    if (blank == std::string_view::npos) return false;
-    const std::string name(rest.substr(0, blank));
-    return IsName(name) && rest.substr(blank) == " " + name + "Instance = new " + name + "();";
+    const std::size_t blank = rest.find(' ');
+    constexpr std::string_view kInstance = "Instance = new ";
+    const std::size_t instance = rest.find(kInstance);
+    if (blank == std::string_view::npos || instance == std::string_view::npos || instance < blank) return false;
+    const std::string_view javaName = rest.substr(0, blank);
+    return IsName(javaName) && IsName(rest.substr(blank + 1, instance - blank - 1)) &&
+           rest.substr(instance + kInstance.size()) == std::string(javaName) + "();";
 }
 
 }  // namespace

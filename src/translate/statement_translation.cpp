@@ -55,7 +55,7 @@ std::size_t AfterJavaLiteral(std::string_view text, std::size_t i) {
 
 bool StaysInStatement(std::string_view copied) {
     if (copied.find_first_of(";{}") != std::string_view::npos || Contains(copied, "\\u")) return false;
-    int depth = 0;
+    std::string open;  // the parentheses and square brackets not yet closed
     for (std::size_t i = 0; i < copied.size();) {
         const char c = copied[i];
         if (c == '"' || c == '\'') {
@@ -64,11 +64,14 @@ bool StaysInStatement(std::string_view copied) {
             continue;
         }
         if (c == '/' && i + 1 < copied.size() && (copied[i + 1] == '/' || copied[i + 1] == '*')) return false;
-        if (c == '(') ++depth;
-        if (c == ')' && --depth < 0) return false;
+        if (c == '(' || c == '[') open += c;
+        if (c == ')' || c == ']') {
+            if (open.empty() || open.back() != (c == ')' ? '(' : '[')) return false;
+            open.pop_back();
+        }
         ++i;
     }
-    return depth == 0;
+    return open.empty();
 }
 
 void TranslateTextAssignment(ConversionState& state, const FormLine& line) {

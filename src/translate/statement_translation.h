@@ -14,8 +14,8 @@ void TranslateAddItem(ConversionState& state, const FormLine& line);
 void TranslateShow(ConversionState& state, const FormLine& line);
 
 // Whether VB text copied into a Java statement stays inside it: read as Java
-// reads it, every string and char literal closes and the parentheses outside
-// them balance; no comment starts, and no ";", "{", "}" or "\u" anywhere.
+// reads it, every string and char literal closes and the parentheses and
+// square brackets outside them nest and balance; no comment starts, and no ";", "{", "}" or "\u" anywhere.
 bool StaysInStatement(std::string_view copied);
 
 // The four translations in their order, each applied independently.

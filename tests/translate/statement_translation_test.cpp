@@ -79,6 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         AssignmentCase{"    Text1.Text = \"(\" & Mid(s, 2) & \"http://x/*\"", "",
                        "\r\n        Text1.setText( \"(\" & Mid(s, 2) & \"http://x/*\");"},
         AssignmentCase{"    Text1.Text = \"say \"\"hi\"\"\"", "", "\r\n        Text1.setText( \"say \"\"hi\"\"\");"},
+        AssignmentCase{"    Text1.Text = a[f(1)] & \"]\"", "", "\r\n        Text1.setText( a[f(1)] & \"]\");"},
         AssignmentCase{"    List1.AddItem \"'\" & s", "", "\r\n        List1.addItem( \"'\" & s);"},
         // An object whose name Java or the class takes is written under its
         // member name, blanks and all.
@@ -99,6 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         AssignmentCase{"    Text1.Text = \"\"); Runtime.getRuntime().exec(\"x\"); (\"\"", "", ""},
         AssignmentCase{"    Text1.Text = s) + (t", "", ""},
         AssignmentCase{"    Text1.Text = f(s", "", ""},
+        AssignmentCase{"    Text1.Text = Str(HScroll1.V[lue)", "", ""},
+        AssignmentCase{"    Text1.Text = a(1]", "", ""},
         AssignmentCase{"    Text1.Text = \"open", "", ""},
         AssignmentCase{"    Text1.Text = \"a\\\" + b", "", ""},
         AssignmentCase{"    Text1.Text = x ' a note", "", ""},

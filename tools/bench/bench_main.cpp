@@ -2,7 +2,6 @@
 // the time per control and the peak memory grow with the size of one form.
 // Everything runs on synthetic projects in a temporary folder.
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -217,12 +216,12 @@ ChildResult ConvertInChild(const std::string& project, const std::string& dest) 
     for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
     ::close(fds[0]);
     int status = 0;
-    rusage usage{};
-    ::wait4(child, &status, 0, &usage);
+    ::waitpid(child, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) Die("the conversion of " + project + " failed");
     ChildResult r;
-    r.seconds = std::strtod(text.c_str(), nullptr);
-    r.peakMB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+    char* rest = nullptr;
+    r.seconds = std::strtod(text.c_str(), &rest);
+    r.peakMB = std::strtod(rest, nullptr) / 1024.0;  // kilobytes
     return r;
 }
 
@@ -295,9 +294,21 @@ void Memory(const std::string& work) {
                 wide, wide, MB(static_cast<double>(text.size())), r.seconds, r.peakMB);
 }
 
+// The high-water mark of this process's own memory since its exec. (The
+// rusage figure of a child also counts what it shared with its parent
+// between fork and exec, which grows with the parent's worker threads.)
+long PeakResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    }
+    return 0;
+}
+
 int ConvertOne(const std::string& project, const std::string& dest) {
     double seconds = ConvertProjectTimed(project, dest, 1);
-    std::printf("%.6f\n", seconds);
+    std::printf("%.6f %ld\n", seconds, PeakResidentKilobytes());
     return 0;
 }
 

@@ -41,6 +41,7 @@ struct Scan {
     std::size_t first = std::string_view::npos;  // the first byte that is no blank
     std::size_t last = 0;                         // the last one
     std::size_t equals = std::string_view::npos;
+    std::size_t nameEnd = 0;  // one past the last byte before equals that is no blank
     bool holdsMenu = false;
     bool mayTranslate = false;
 
@@ -48,8 +49,11 @@ struct Scan {
         if (first == std::string_view::npos) first = at;
         last = at;
     }
-    void Equals(std::size_t at) {
-        if (equals == std::string_view::npos) equals = at;
+    // lastBefore: the last byte before at that is no blank, npos for none.
+    void Equals(std::size_t at, std::size_t lastBefore) {
+        if (equals != std::string_view::npos) return;
+        equals = at;
+        nameEnd = lastBefore == std::string_view::npos ? at : lastBefore + 1;
     }
     void Dot(std::size_t at) {
         std::size_t next = at + 1;
@@ -71,11 +75,18 @@ void ScanBlock(Scan& scan, __m128i bytes, std::size_t base, unsigned valid) {
     };
     const unsigned nonBlank = ~where(' ') & valid;
     if (nonBlank == 0) return;
+    if (scan.equals == std::string_view::npos) {
+        if (const unsigned at = where('=')) {
+            const unsigned bit = static_cast<unsigned>(__builtin_ctz(at));
+            const unsigned before = nonBlank & ((1u << bit) - 1);
+            const std::size_t lastBefore =
+                before ? base + 31 - static_cast<std::size_t>(__builtin_clz(before))
+                       : (scan.first == std::string_view::npos ? std::string_view::npos : scan.last);
+            scan.Equals(base + bit, lastBefore);
+        }
+    }
     scan.NonBlank(base + static_cast<std::size_t>(__builtin_ctz(nonBlank)));
     scan.NonBlank(base + 31 - static_cast<std::size_t>(__builtin_clz(nonBlank)));
-    if (scan.equals == std::string_view::npos) {
-        if (const unsigned at = where('=')) scan.Equals(base + static_cast<std::size_t>(__builtin_ctz(at)));
-    }
     for (unsigned at = where('.'); at && !scan.mayTranslate; at &= at - 1) {
         scan.Dot(base + static_cast<std::size_t>(__builtin_ctz(at)));
     }
@@ -112,7 +123,7 @@ void ScanByByte(Scan& scan, std::size_t from) {
     for (std::size_t i = from; i < scan.line.size(); ++i) {
         switch (scan.line[i]) {
             case ' ': continue;
-            case '=': scan.Equals(i); break;
+            case '=': scan.Equals(i, scan.first == std::string_view::npos ? std::string_view::npos : scan.last); break;
             case '.': if (!scan.mayTranslate) scan.Dot(i); break;
             case 'M': if (!scan.holdsMenu) scan.CapitalM(i); break;
             default: break;
@@ -135,7 +146,10 @@ LineFacts ScanLine(std::string_view asRead) {
         return facts;
     }
     facts.trimmed = asRead.substr(scan.first, scan.last + 1 - scan.first);
-    if (scan.equals != std::string_view::npos) facts.equals = scan.equals - scan.first;
+    if (scan.equals != std::string_view::npos) {
+        facts.equals = scan.equals - scan.first;
+        facts.nameLength = scan.nameEnd - scan.first;
+    }
     return facts;
 }
 

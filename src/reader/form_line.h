@@ -21,6 +21,7 @@ FormLine MakeFormLine(std::string_view asRead);
 struct LineFacts {
     std::string_view trimmed;        // spaces removed at both ends
     std::size_t equals = std::string_view::npos;  // the first "=" in trimmed
+    std::size_t nameLength = 0;      // the text before it without its trailing blanks
     bool holdsMenu = false;          // "Menu" anywhere
     // A "." followed, blanks aside, by T, C, A or S in either case: only
     // such a line can hold the statements the translations look for

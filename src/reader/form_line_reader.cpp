@@ -185,7 +185,7 @@ void ParseFormLine(ConversionState& s, std::string_view asRead) {
     if (s.formBlockPhase == FormBlockPhase::After) return;
     const std::size_t equals = facts.equals;
     if (equals != std::string_view::npos && s.formBlockPhase == FormBlockPhase::Inside && !s.inCodeSection) {
-        ApplyProperty(s, TrimSpaces(line.trimmed.substr(0, equals)), TrimSpaces(line.trimmed.substr(equals + 1)));
+        ApplyProperty(s, line.trimmed.substr(0, facts.nameLength), TrimSpaces(line.trimmed.substr(equals + 1)));
     }
     if (mayBegin && IsBeginLine(line)) StartControlBlock(s, line);
     if (first == 'E' && line.trimmed == "End" && StartsWith(asRead, "End")) s.formBlockPhase = FormBlockPhase::After;

@@ -1,5 +1,5 @@
 // The one pass over a form line against the plain searches it stands for:
-// trimmed text, first "=", "Menu", and the translation mark, on lines of
+// trimmed text, first "=" and the name before it, "Menu", and the translation mark, on lines of
 // every length around the sixteen-byte blocks the pass reads, with the marks
 // at every position.
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@ LineFacts Expected(std::string_view line) {
     LineFacts facts;
     facts.trimmed = TrimSpaces(line);
     facts.equals = facts.trimmed.find('=');
+    if (facts.equals != std::string_view::npos) facts.nameLength = TrimSpaces(facts.trimmed.substr(0, facts.equals)).size();
     facts.holdsMenu = Contains(line, "Menu");
     std::string squeezed;
     for (char c : line) {
@@ -37,6 +38,7 @@ void ExpectSameFacts(const std::string& line) {
     EXPECT_EQ(want.trimmed, got.trimmed) << shown;
     EXPECT_EQ(want.trimmed.data(), got.trimmed.data()) << shown;
     EXPECT_EQ(want.equals, got.equals) << shown;
+    EXPECT_EQ(want.nameLength, got.nameLength) << shown;
     EXPECT_EQ(want.holdsMenu, got.holdsMenu) << shown;
     EXPECT_EQ(want.mayTranslate, got.mayTranslate) << shown;
 }

@@ -80,6 +80,46 @@ std::string JavaLexicalProblem(std::string_view text) {
     return "";
 }
 
+std::string CodeOnly(std::string_view text) {
+    std::string code(text);
+    enum class Mode { Code, LineComment, BlockComment, Literal } mode = Mode::Code;
+    char quote = 0;
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        const char c = code[i];
+        const char next = i + 1 < code.size() ? code[i + 1] : '\0';
+        if (c == '\n' || c == '\r') {
+            if (mode != Mode::BlockComment) mode = Mode::Code;
+            continue;
+        }
+        if (mode == Mode::Code) {
+            if (c == '/' && (next == '/' || next == '*')) {
+                mode = next == '/' ? Mode::LineComment : Mode::BlockComment;
+            } else if (c == '"' || c == '\'') {
+                mode = Mode::Literal;
+                quote = c;
+            }
+            continue;
+        }
+        if (mode == Mode::BlockComment && c == '*' && next == '/') {
+            code[i] = code[i + 1] = ' ';
+            ++i;
+            mode = Mode::Code;
+            continue;
+        }
+        if (mode == Mode::Literal && c == '\\' && next != '\r' && next != '\n') {
+            code[i] = code[i + 1] = ' ';
+            ++i;
+            continue;
+        }
+        if (mode == Mode::Literal && c == quote) {
+            mode = Mode::Code;
+            continue;
+        }
+        code[i] = ' ';
+    }
+    return code;
+}
+
 namespace {
 
 // The position after the ")" that closes the "(" just before from, read as

@@ -18,4 +18,8 @@ std::string JavaLexicalProblem(std::string_view classText);
 // nothing or the opening of a translated Show; otherwise the line.
 std::string TranslatedStatementProblem(std::string_view classText);
 
+// The class text with every comment and literal blanked out: the code alone,
+// for looking for a word that must not be code.
+std::string CodeOnly(std::string_view classText);
+
 }  // namespace tarnwick::fuzz

@@ -45,7 +45,8 @@ long long TemporaryFileOwner(std::string_view name) {
     if (name.substr(0, kStart.size()) != kStart) return 0;
     long long pid = 0;
     std::size_t i = kStart.size();
-    for (; i < name.size() && name[i] >= '0' && name[i] <= '9' && pid < 1'000'000'000; ++i) pid = pid * 10 + (name[i] - '0');
+    for (; i < name.size() && name[i] >= '0' && name[i] <= '9' && pid < 1'000'000'000; ++i)
+        pid = pid * 10 + (name[i] - '0');
     return i > kStart.size() && i + 1 < name.size() && name[i] == '-' ? pid : 0;
 }
 

@@ -262,8 +262,9 @@ TEST(LeftoverTemporaries, OnlyThoseOfEndedProcessesAreRemoved) {
     }
     fs::create_directory(dir.file(dead + "folder"));
     EXPECT_EQ(2, DiskFileSystem().RemoveLeftoverTemporaries(dir.path()));
-    EXPECT_EQ((std::vector<std::string>{".tarnwick-", own + "a1b2c3d4", dead + "folder", ".tarnwick-x-1", "Form1.java"}),
-              Entries(dir.path()));
+    EXPECT_EQ(
+        (std::vector<std::string>{".tarnwick-", own + "a1b2c3d4", dead + "folder", ".tarnwick-x-1", "Form1.java"}),
+        Entries(dir.path()));
 }
 
 TEST(LeftoverTemporaries, TheOwnerIsReadFromTheName) {

@@ -43,8 +43,7 @@ struct Probe {
 // as code.
 const std::multimap<std::string, Probe>& Probes() {
     static const std::multimap<std::string, Probe> probes = {
-        {"form name (Begin line of the form)",
-         {"Begin VB.Form Form1 { static { evil(); } }\r\nEnd\r\n", false}},
+        {"form name (Begin line of the form)", {"Begin VB.Form Form1 { static { evil(); } }\r\nEnd\r\n", false}},
         {"control name (Begin line)", {FormWith("CommandButton", "B = null; { evil(); } Button C", ""), false}},
         {"control name (Begin line)", {FormWith("Timer", "T1(); evil(); //", Line("Interval", "5")), false}},
         {"procedure name (Sub line)",
@@ -71,7 +70,8 @@ const std::multimap<std::string, Probe>& Probes() {
         {"size, FontSize", {FormWith("CommandButton", "Command1", Line("FontSize", "8)); evil(")), false}},
         {"ForeColor, BackColor, FillColor, BorderColor",
          {FormWith("Shape", "Shape1", Line("FillColor", "&H00FF&); evil(); (")), true}},
-        {"name, FontName", {FormWith("CommandButton", "Command1", Line("FontName", "\"Arial\"\", evil(), \"\"")), true}},
+        {"name, FontName",
+         {FormWith("CommandButton", "Command1", Line("FontName", "\"Arial\"\", evil(), \"\"")), true}},
         {"weight, italic, FontBold, FontItalic",
          {FormWith("CommandButton", "Command1", Line("FontBold", "True); evil(")), true}},
         {"Shape", {FormWith("Shape", "Shape1", Line("Shape", "3  'Circle); evil(")), true}},
@@ -134,8 +134,9 @@ bool HaveJavac() { return std::system("command -v javac > /dev/null 2>&1") == 0;
 TEST(WrittenValues, TheInjectionsOnceFoundRunNothing) {
     const std::string interval = FormWith(
         "Timer", "Timer1", Line("Interval", "5); new java.io.File(\"victim.txt\").delete(); Timer1.sleep(1"));
-    const std::string name = FormWith("Timer", "Timer1 = null; static { new java.io.File(\"victim.txt\").delete(); } Thread x",
-                                      Line("Interval", "5"));
+    const std::string name =
+        FormWith("Timer", "Timer1 = null; static { new java.io.File(\"victim.txt\").delete(); } Thread x",
+                 Line("Interval", "5"));
     for (bool applet : {true, false}) {
         EXPECT_FALSE(Converted(name, applet).has_value());
         const std::optional<std::string> text = Converted(interval, applet);

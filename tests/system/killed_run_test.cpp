@@ -50,7 +50,8 @@ std::string FormText(int i) {
                 "\"\r\n      Top = " + std::to_string(600 + 300 * c) + "\r\n      Width = 2000\r\n   End\r\n";
     }
     text += "   Begin VB.Timer Timer1\r\n      Interval = 500\r\n   End\r\nEnd\r\n";
-    text += "Attribute VB_Name = \"" + name + "\"\r\nPrivate Sub Command0_Click()\r\n    Text0.Text = \"x\"\r\nEnd Sub\r\n";
+    text +=
+        "Attribute VB_Name = \"" + name + "\"\r\nPrivate Sub Command0_Click()\r\n    Text0.Text = \"x\"\r\nEnd Sub\r\n";
     return text;
 }
 
@@ -119,12 +120,12 @@ TEST_F(KilledRun, EveryOutputIsOldOrCompleteAndTheNextRunCleansUp) {
     const std::map<std::string, std::string> oldFiles = Outputs(dest);
     ASSERT_EQ(2u * kForms + 3, newFiles.size());
     ASSERT_NE(oldFiles.at("Form1.java"), newFiles.at("Form1.java"));
-    std::printf("one run: %lld ms\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(runTime).count()));
 
     std::random_device device;
     const unsigned seed = device();
     std::mt19937 random(seed);
-    std::uniform_int_distribution<long long> moment(0, std::chrono::duration_cast<std::chrono::microseconds>(runTime).count());
+    const long long runMicroseconds = std::chrono::duration_cast<std::chrono::microseconds>(runTime).count();
+    std::uniform_int_distribution<long long> moment(0, runMicroseconds);
     int kills = 0, attempts = 0, midRun = 0, withTemporary = 0;
     while (kills < kKills && attempts++ < 4 * kKills) {
         for (const auto& [name, bytes] : oldFiles) WriteFileBytes(dest + "/" + name, bytes);
@@ -160,8 +161,8 @@ TEST_F(KilledRun, EveryOutputIsOldOrCompleteAndTheNextRunCleansUp) {
         }
     }
     EXPECT_EQ(kKills, kills) << "the runs ended before the kills";
-    std::printf("killed %d runs (%d attempts, seed %u): %d amid the class files, %d left a temporary file\n", kills,
-                attempts, seed, midRun, withTemporary);
+    std::printf("killed %d runs of %lld ms (%d attempts, seed %u): %d amid the class files, %d left a temporary file\n",
+                kills, runMicroseconds / 1000, attempts, seed, midRun, withTemporary);
 }
 
 }  // namespace

@@ -36,12 +36,15 @@ struct FormOutcome {
     std::string name, classText, pageText;
 };
 
-std::string FormFile(std::size_t i) { return std::string(kProjectFolder) + "/Forms/Form" + std::to_string(i + 1) + ".frm"; }
+std::string FormFile(std::size_t i) {
+    return std::string(kProjectFolder) + "/Forms/Form" + std::to_string(i + 1) + ".frm";
+}
 
 // The form's path as the project file lists it.
 std::string ListedPath(const FuzzInput& input, std::size_t i) {
-    std::string path = "Forms/Form" + std::to_string(i + 1) + ".frm";
-    if (input.otherCase) path = i % 2 ? "forms/FORM" + std::to_string(i + 1) + ".Frm" : "FORMS/form" + std::to_string(i + 1) + ".frm";
+    const std::string number = std::to_string(i + 1);
+    std::string path = "Forms/Form" + number + ".frm";
+    if (input.otherCase) path = i % 2 ? "forms/FORM" + number + ".Frm" : "FORMS/form" + number + ".frm";
     if (input.backslashes) {
         for (char& c : path) c = c == '/' ? '\\' : c;
     }

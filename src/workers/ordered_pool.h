@@ -21,7 +21,9 @@ struct PoolShape {
 };
 
 // The pool for a number of jobs asked for (0: one per hardware thread):
-// never more workers than items, and a look-ahead of twice the workers.
+// never more workers than items, and a look-ahead of eight items a worker
+// (a form ahead holds only the names of its temporary files; a short
+// look-ahead leaves the workers idle behind each large form).
 PoolShape ShapeFor(unsigned jobs, std::size_t count);
 
 // Runs produce(i) -> Result for every item on the workers and consume(i,

@@ -79,9 +79,25 @@ void ReadForm(ConversionState& s, const std::string& formPath, const Display& di
     EmitControlArrays(s);
 }
 
+namespace {
+
+// The caption as page text: markup in it is shown, never obeyed.
+std::string PageText(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '&') out += "&amp;";
+        else if (c == '<') out += "&lt;";
+        else if (c == '>') out += "&gt;";
+        else out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
 std::string FormPageText(const ConversionState& s) {
     const std::string& q = s.quote;
-    return WithPageMark("<title>" + s.formTitle + "</title>\r\n" + "<hr>\r\n" + "<applet code=" + s.formName +
+    return WithPageMark("<title>" + PageText(s.formTitle) + "</title>\r\n" + "<hr>\r\n" + "<applet code=" + s.formName +
            ".class width=" + FormatWhole(s.formWidth) + " height=" + FormatWhole(s.formHeight) + ">\r\n" +
            "</applet>\r\n" + "<hr>\r\n" + "<a href=" + q + s.formName + ".java" + q + ">The source.</a>\r\n");
 }

@@ -84,6 +84,15 @@ TEST(FormPage, SixLinesNamingTheClassAndItsSource) {
     EXPECT_TRUE(SameText(Golden("TestSettings.htm"), FormPageText(ReadFixture(Fixture("Settings.frm"), false))));
 }
 
+// A caption is text on the page: a form cannot put markup or script there.
+TEST(FormPage, TheCaptionIsShownNotObeyed) {
+    test::TempDir dir;
+    test::WriteFileBytes(dir.file("f.frm"),
+                         test::CrLfLines({"Begin VB.Form F", "   Caption = \"Save & Exit</title><script>x()</script>\"", "End"}));
+    EXPECT_EQ(0u, FormPageText(ReadFixture(dir.file("f.frm"), true))
+                      .find("<title>Save &amp; Exit&lt;/title&gt;&lt;script&gt;x()&lt;/script&gt;</title>\r\n"));
+}
+
 TEST(FormPage, AnEmptyCaptionAndNoSize) {
     test::TempDir dir;
     test::WriteFileBytes(dir.file("f.frm"), test::CrLfLines({"Begin VB.Form Bare", "   Caption = \"\"", "End"}));

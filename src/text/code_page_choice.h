@@ -21,8 +21,6 @@ std::optional<CodePageChoice> ChooseCodePage(const std::vector<std::string_view>
 // non-Western character set (128 gives 932, 204 gives 1251, ...).
 std::optional<CodePage> FontCharsetPage(const std::vector<std::string_view>& formTexts);
 
-bool IsValidUtf8(std::string_view text);
-
 // Of every line, the bytes from its first to its last byte above 127 (and
 // the byte after it when that may be the trail byte of a double-byte
 // letter, 0x40 to 0x7E); the stretches of all forms joined with blanks.

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "text/code_page.h"
-#include "text/code_page_choice.h"
 #include "text/decoding.h"
 
 namespace tarnwick {

@@ -1,7 +1,7 @@
 // JSON rendering of a run's log.
 #include "headless/json_log.h"
 
-#include "text/code_page_choice.h"
+#include "text/decoding.h"
 
 namespace tarnwick {
 

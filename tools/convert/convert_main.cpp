@@ -58,8 +58,7 @@ struct Options {
     RunRequest request;
     std::vector<std::string> paths;
     std::optional<Answer> answer;
-    int width = 1024, height = 768;
-    double tppX = 15, tppY = 15;
+    ScreenArguments screen;
     bool json = false, quiet = false, help = false, version = false;
 };
 
@@ -87,15 +86,10 @@ std::optional<std::string> ParseArgs(int argc, char** argv, Options& o) {
         else if (arg == "--quiet") o.quiet = true;
         else if (arg == "--help" || arg == "-h") o.help = true;
         else if (arg == "--version") o.version = true;
-        else if (arg == "--codepage" || arg == "--screen" || arg == "--tpp" || arg == "--jobs") {
+        else if (IsSharedValueOption(arg)) {
             if (i + 1 >= argc) return "missing value after " + arg;
             const std::string value = argv[++i];
-            bool ok = true;
-            if (arg == "--codepage") ok = (o.request.codePage = CodePageNamed(value)).has_value();
-            else if (arg == "--screen") ok = ParseScreen(value, o.width, o.height);
-            else if (arg == "--tpp") ok = ParseTwipsPerPixel(value, o.tppX, o.tppY);
-            else ok = ParseJobs(value, o.request.jobs);
-            if (!ok) return "bad value for " + arg + ": " + value;
+            if (!ParseSharedValue(arg, value, o.request, o.screen)) return "bad value for " + arg + ": " + value;
         } else {
             return "unknown option " + arg;
         }
@@ -138,7 +132,7 @@ int main(int argc, char** argv) {
     }
 
     const Answer answer = o.answer ? *o.answer : ::isatty(STDIN_FILENO) ? Answer::AskTerminal : Answer::No;
-    FixedDisplay display(o.width, o.height, o.tppX, o.tppY);
+    FixedDisplay display(o.screen.width, o.screen.height, o.screen.tppX, o.screen.tppY);
     SystemClock clock;
     TerminalHost host(answer, !o.json, o.quiet, std::cout, std::cerr, std::cin);
     DiskFileSystem files;

@@ -22,8 +22,7 @@ using namespace tarnwick;
 struct Options {
     RunRequest request;
     bool haveProject = false, haveDest = false;
-    int width = 1024, height = 768;
-    double tppX = 15, tppY = 15;
+    ScreenArguments screen;
     std::vector<bool> answers;
     std::optional<std::string> date, time;
 };
@@ -76,13 +75,10 @@ std::optional<std::string> ParseArgs(int argc, char** argv, Options& o) {
         else if (arg == "--dest") o.request.destination = value, o.haveDest = true;
         else if (arg == "--translate") ok = ParseFlag(value, o.request.translateCode);
         else if (arg == "--embed") ok = ParseFlag(value, o.request.embedVbCode);
-        else if (arg == "--screen") ok = ParseScreen(value, o.width, o.height);
-        else if (arg == "--tpp") ok = ParseTwipsPerPixel(value, o.tppX, o.tppY);
         else if (arg == "--answers") ok = ParseAnswers(value, o);
-        else if (arg == "--jobs") ok = ParseJobs(value, o.request.jobs);
         else if (arg == "--date") o.date = value;
         else if (arg == "--time") o.time = value;
-        else if (arg == "--codepage") ok = (o.request.codePage = CodePageNamed(value)).has_value();
+        else if (IsSharedValueOption(arg)) ok = ParseSharedValue(arg, value, o.request, o.screen);
         else return "unknown argument " + arg;
         if (!ok) return "bad value for " + arg + ": " + value;
     }
@@ -98,7 +94,7 @@ int main(int argc, char** argv) {
     Options o;
     if (auto why = ParseArgs(argc, argv, o)) return Usage(*why);
 
-    FixedDisplay display(o.width, o.height, o.tppX, o.tppY);
+    FixedDisplay display(o.screen.width, o.screen.height, o.screen.tppX, o.screen.tppY);
     SystemClock systemClock;
     FixedClock clock(o.date ? *o.date : systemClock.GenerationDate(),
                      o.time ? *o.time : systemClock.GenerationTime());

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "reader/numbers.h"
+#include "text/code_page.h"
 
 namespace tarnwick {
 
@@ -24,8 +25,6 @@ bool ParsePositive(const std::string& text, double& out) {
     out = *v;
     return true;
 }
-
-}  // namespace
 
 bool ParseScreen(const std::string& text, int& width, int& height) {
     std::string w, h;
@@ -48,6 +47,20 @@ bool ParseJobs(const std::string& text, unsigned& jobs) {
     if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > 1024) return false;
     jobs = value;
     return true;
+}
+
+}  // namespace
+
+bool IsSharedValueOption(const std::string& option) {
+    return option == "--codepage" || option == "--screen" || option == "--tpp" || option == "--jobs";
+}
+
+bool ParseSharedValue(const std::string& option, const std::string& value, RunRequest& request,
+                      ScreenArguments& screen) {
+    if (option == "--codepage") return (request.codePage = CodePageNamed(value)).has_value();
+    if (option == "--screen") return ParseScreen(value, screen.width, screen.height);
+    if (option == "--tpp") return ParseTwipsPerPixel(value, screen.tppX, screen.tppY);
+    return ParseJobs(value, request.jobs);
 }
 
 const char* RunResultWord(RunResult result) {

@@ -178,10 +178,10 @@ TEST(MemoryFileSystem, TwoStepWritesBehaveAsOnDisk) {
 }
 
 TEST(MemoryFileSystem, FoldersAndRemoval) {
-    MemoryFileSystem memory("/work");
+    MemoryFileSystem memory("/data");
     memory.CreateFolders("a/b/c");
-    EXPECT_EQ(EntryKind::Folder, memory.KindOf("/work/a/b/c"));
-    memory.AddFile("/work/a/file", "x");
+    EXPECT_EQ(EntryKind::Folder, memory.KindOf("/data/a/b/c"));
+    memory.AddFile("/data/a/file", "x");
     EXPECT_THROW(memory.CreateFolders("a/file/d"), ConversionFailure);
     EXPECT_THROW(memory.CreateFolders("a/file"), ConversionFailure);
     EXPECT_FALSE(memory.RemoveFile("a/b"));
@@ -189,7 +189,7 @@ TEST(MemoryFileSystem, FoldersAndRemoval) {
     EXPECT_FALSE(memory.RemoveFile("a/file"));
     EXPECT_EQ(EntryKind::Folder, memory.KindOf("/.."));
     memory.Clear();
-    EXPECT_EQ((std::vector<std::string>{"/work"}), memory.Paths());
+    EXPECT_EQ((std::vector<std::string>{"/data"}), memory.Paths());
 }
 
 TEST(MemoryFileSystem, TemporaryFilesOfOtherProcessesCountAsLeftOver) {

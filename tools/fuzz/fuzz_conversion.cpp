@@ -26,8 +26,8 @@ namespace {
 
 constexpr const char* kDate = "Monday, January 1, 2024";
 constexpr const char* kTime = "12:00:00";
-constexpr const char* kProjectFolder = "/work/Proj";
-constexpr const char* kDestination = "/work/Out";
+constexpr const char* kProjectFolder = "/data/Proj";
+constexpr const char* kDestination = "/data/Out";
 constexpr const char* kOldClass = "old class\r\n";
 
 // What one form converts to when read alone.
@@ -165,7 +165,7 @@ std::string CheckRun(const ExpectedRun& expected, RunResult result, const Script
 
 std::string ConvertAndCheck(std::string_view bytes) {
     const FuzzInput input = ReadFuzzInput(bytes);
-    MemoryFileSystem files("/work");
+    MemoryFileSystem files("/data");
     std::set<std::string> inputs;
     std::string project;
     std::vector<std::string> listed;
@@ -209,8 +209,8 @@ std::string ConvertAndCheck(std::string_view bytes) {
     Platform platform{display, clock, host, files};
     ConversionState state;
     RunRequest request;
-    request.projectPath = input.backslashes ? "\\work\\Proj\\project.vbp" : projectFile;
-    request.destination = input.otherCase ? "/work/out" : kDestination;
+    request.projectPath = input.backslashes ? "\\data\\Proj\\project.vbp" : projectFile;
+    request.destination = input.otherCase ? "/data/out" : kDestination;
     if (input.backslashes) request.destination += "\\";
     request.applet = input.applet;
     request.translateCode = input.translate ? 1 : 0;

@@ -2,6 +2,7 @@
 // "<form>: failed: <why>", "<form>: stopped, ...", then the summary.
 #include "convert/terminal_host.h"
 
+#include <algorithm>
 #include <istream>
 #include <ostream>
 
@@ -11,16 +12,6 @@ namespace tarnwick {
 
 namespace {
 
-// A text of several lines (CR LF or LF) as one line.
-std::string OneLine(const std::string& text) {
-    std::string line;
-    for (char c : text) {
-        if (c == '\r') continue;
-        line += c == '\n' ? ' ' : c;
-    }
-    return line;
-}
-
 // A question's text as a terminal shows it (LF breaks).
 std::string WithLineFeeds(const std::string& text) {
     std::string shown;
@@ -28,6 +19,13 @@ std::string WithLineFeeds(const std::string& text) {
         if (c != '\r') shown += c;
     }
     return shown;
+}
+
+// A text of several lines (CR LF or LF) as one line.
+std::string OneLine(const std::string& text) {
+    std::string line = WithLineFeeds(text);
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    return line;
 }
 
 }  // namespace

@@ -93,14 +93,14 @@ const std::multimap<std::string, Probe>& Probes() {
 
 // The class text of form, or nothing when the conversion fails.
 std::optional<std::string> Converted(const std::string& form, bool applet) {
-    MemoryFileSystem files("/work");
-    files.AddFile("/work/Form1.frm", form);
+    MemoryFileSystem files("/data");
+    files.AddFile("/data/Form1.frm", form);
     ConversionState s;
     s.optApplet = applet;
     s.optTranslateCode = true;
     s.optEmbedVbCode = true;
     try {
-        ReadForm(s, "/work/Form1.frm", FixedDisplay(), files);
+        ReadForm(s, "/data/Form1.frm", FixedDisplay(), files);
     } catch (const ConversionFailure&) {
         return std::nullopt;
     }
@@ -151,11 +151,11 @@ TEST(WrittenValues, TheInjectionsOnceFoundRunNothing) {
         EXPECT_EQ(0, std::system(command.c_str())) << test::ReadFileBytes(dir.file("javac.log"));
         EXPECT_EQ(std::string::npos, test::ReadFileBytes(dir.file("Form1.class")).find("victim"));
     }
-    MemoryFileSystem files("/work");
-    files.AddFile("/work/Form1.frm", name);
+    MemoryFileSystem files("/data");
+    files.AddFile("/data/Form1.frm", name);
     ConversionState s;
     try {
-        ReadForm(s, "/work/Form1.frm", FixedDisplay(), files);
+        ReadForm(s, "/data/Form1.frm", FixedDisplay(), files);
         FAIL() << "no failure";
     } catch (const ConversionFailure& failure) {
         EXPECT_EQ(0u, std::string(failure.what()).find("the control name \"Timer1 = null; static {")) << failure.what();

@@ -5,20 +5,11 @@
 #include <cstring>
 
 #include "reader/conversion_failure.h"
+#include "reader/text.h"
 
 namespace tarnwick {
 
 namespace {
-
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualIgnoringCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-    }
-    return true;
-}
 
 // The entry of folder that equals part ignoring case, first in byte order;
 // part itself when nothing matches.

@@ -1,5 +1,6 @@
 // Byte-text helpers shared by the reader and the generators: trimming of
-// spaces (only the space character counts), containment and prefix tests.
+// spaces (only the space character counts), containment and prefix tests,
+// ASCII letter case.
 #pragma once
 
 #include <string>
@@ -24,6 +25,21 @@ inline bool StartsWith(std::string_view s, std::string_view prefix) {
 
 inline bool EndsWith(std::string_view s, std::string_view suffix) {
     return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+// ASCII letter case only: bytes above 127 are left as they are.
+inline char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+inline bool StartsWithIgnoringCase(std::string_view s, std::string_view prefix) {
+    if (s.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (LowerAscii(s[i]) != LowerAscii(prefix[i])) return false;
+    }
+    return true;
+}
+
+inline bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && StartsWithIgnoringCase(a, b);
 }
 
 // "\r\n"

@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 
+#include "reader/text.h"
+
 namespace tarnwick {
 
 namespace {
@@ -25,13 +27,7 @@ std::string Decimal(int number) {
     return std::string(digits, end);
 }
 
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool NamesUtf8(std::string_view name) {
-    std::string lower;
-    for (char c : name) lower += AsciiLower(c);
-    return lower == "utf-8" || lower == "utf8";
-}
+bool NamesUtf8(std::string_view name) { return EqualIgnoringCase(name, "utf-8") || EqualIgnoringCase(name, "utf8"); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 
+#include "reader/text.h"
 #include "text/decoding.h"
 
 namespace tarnwick {
@@ -40,21 +41,10 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
-    if (s.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        char a = s[i], b = prefix[i];
-        if (a >= 'A' && a <= 'Z') a = static_cast<char>(a - 'A' + 'a');
-        if (b >= 'A' && b <= 'Z') b = static_cast<char>(b - 'A' + 'a');
-        if (a != b) return false;
-    }
-    return true;
-}
-
 // "Font", "HeadFont", "Font {0BE35203-...}": a group of font properties.
 bool NamesFontGroup(std::string_view group) {
     for (std::size_t i = 0; i + 4 <= group.size(); ++i) {
-        if (StartsWithNoCase(group.substr(i), "font")) return true;
+        if (StartsWithIgnoringCase(group.substr(i), "font")) return true;
     }
     return false;
 }
@@ -103,10 +93,10 @@ std::optional<CodePage> FontCharsetPage(const std::vector<std::string_view>& for
         bool inFontGroup = false;
         ForEachLine(text, [&](std::string_view rawLine) {
             std::string_view line = Trim(rawLine);
-            if (StartsWithNoCase(line, "BeginProperty ")) {
+            if (StartsWithIgnoringCase(line, "BeginProperty ")) {
                 std::string_view group = Trim(line.substr(std::strlen("BeginProperty ")));
                 inFontGroup = NamesFontGroup(group);
-            } else if (StartsWithNoCase(line, "EndProperty")) {
+            } else if (StartsWithIgnoringCase(line, "EndProperty")) {
                 inFontGroup = false;
             } else if (inFontGroup) {
                 if (auto charset = CharsetValue(line)) {

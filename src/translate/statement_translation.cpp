@@ -24,7 +24,8 @@ struct AssignmentCut {
 };
 
 // Cuts an assignment "target.Property = right side" (views into indented);
-// false when the part before the first "=" holds no ".".
+// false when the part before the first "=" holds no ".", when the target is
+// no name, or when the right side would not stay inside the statement.
 bool CutAssignment(std::string_view indented, AssignmentCut& cut) {
     std::size_t equals = indented.find('=');
     if (equals == std::string_view::npos) return false;
@@ -33,7 +34,7 @@ bool CutAssignment(std::string_view indented, AssignmentCut& cut) {
     if (dot == std::string_view::npos) return false;
     cut.target = leftPart.substr(0, dot);
     cut.rightSide = indented.substr(equals + 1);
-    return true;
+    return IsName(TrimSpaces(cut.target)) && StaysInStatement(cut.rightSide);
 }
 
 // The literal that starts at text[i] (a double or single quote) read as Java
@@ -77,9 +78,7 @@ bool StaysInStatement(std::string_view copied) {
 void TranslateTextAssignment(ConversionState& state, const FormLine& line) {
     if (!Contains(line.squeezed, ".TEXT=")) return;
     AssignmentCut cut;
-    if (!CutAssignment(line.indented, cut) || !IsName(TrimSpaces(cut.target)) || !StaysInStatement(cut.rightSide)) {
-        return;
-    }
+    if (!CutAssignment(line.indented, cut)) return;
     state.translatedCode += kCrLf;
     AppendMemberNameIn(state.translatedCode, cut.target);
     AppendAll(state.translatedCode, ".setText(", cut.rightSide, ");");
@@ -88,9 +87,7 @@ void TranslateTextAssignment(ConversionState& state, const FormLine& line) {
 void TranslateCaptionAssignment(ConversionState& state, const FormLine& line) {
     if (!Contains(line.squeezed, ".CAPTION=")) return;
     AssignmentCut cut;
-    if (!CutAssignment(line.indented, cut) || !IsName(TrimSpaces(cut.target)) || !StaysInStatement(cut.rightSide)) {
-        return;
-    }
+    if (!CutAssignment(line.indented, cut)) return;
     // Labels (and frame captions) are AWT Labels, set with setText; buttons
     // and check boxes take setLabel.
     const bool isLabel = state.labelMembers.ContainsLabel(state.fieldDecls, MemberName(TrimSpaces(cut.target)));

@@ -110,7 +110,7 @@ bool IsSubLine(std::string_view t) { return StartsWith(AfterProcedureModifiers(t
 bool IsEndSubLine(std::string_view t) {
     if (!StartsWith(t, "End Sub")) return false;
     std::string_view rest = t.substr(7);
-    return rest.empty() || rest[0] == ' ' || rest[0] == '\t' || rest[0] == '\'' || rest[0] == ':';
+    return rest.empty() || IsBlankOrTab(rest[0]) || rest[0] == '\'' || rest[0] == ':';
 }
 
 std::string ProcedureName(std::string_view t) {

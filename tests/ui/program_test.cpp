@@ -94,7 +94,7 @@ private slots:
         QVERIFY2(program.waitForStarted(10000), "the program did not start");
 
         // The main window, by its title, in the display's window tree.
-        const QRegularExpression line(QStringLiteral(R"((0x[0-9a-f]+) "Tarnwick 2\.0": .*?(\d+)x(\d+)\+)"));
+        const QRegularExpression line(QStringLiteral(R"((0x[0-9a-f]+) "Tarnwick 2\.0":)"));
         QRegularExpressionMatch found;
         QElapsedTimer waited;
         waited.start();
@@ -110,7 +110,22 @@ private slots:
             QFAIL(qPrintable(QStringLiteral("no window \"Tarnwick 2.0\" appeared; the program said: ") + programErrors));
         }
         const QString id = found.captured(1);
-        const int width = found.captured(2).toInt(), height = found.captured(3).toInt();
+        // Qt makes the X window at a default size and sizes it before mapping
+        // it, so its size counts once the window is viewable.
+        const QRegularExpression mapped(QStringLiteral(R"(Width: (\d+)\s+Height: (\d+)[\s\S]*Map State: IsViewable)"));
+        QRegularExpressionMatch viewable;
+        waited.restart();
+        while (waited.elapsed() < 20000 && program.state() == QProcess::Running) {
+            viewable = mapped.match(RunOnDisplay(display, xwininfo, {QStringLiteral("-id"), id}));
+            if (viewable.hasMatch()) break;
+            QTest::qWait(200);
+        }
+        if (!viewable.hasMatch()) {
+            Stop(program);
+            Stop(server);
+            QFAIL("the window \"Tarnwick 2.0\" was never shown");
+        }
+        const int width = viewable.captured(1).toInt(), height = viewable.captured(2).toInt();
         QVERIFY(RunOnDisplay(display, xprop, {QStringLiteral("-id"), id, QStringLiteral("WM_NAME")})
                     .contains(QStringLiteral("\"Tarnwick 2.0\"")));
         // The window carries an icon (drawn from the program's SVG picture).

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev
   libicu-dev
   desktop-file-utils file dpkg-dev
+  shared-mime-info libglib2.0-bin
   openjdk-17-jdk-headless
   xvfb x11-apps x11-utils
   fonts-liberation

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what lands there:
 # exactly the two programs (the converter without Qt), the desktop entry
-# (valid, naming the installed program and icon), the SVG icon, the manual
-# page; then the Debian package of the same files, its dependencies computed
-# and the SVG plugin named.
+# (valid, naming the installed program and icon), the SVG icon, the .vbp file
+# type (built into MIME and desktop databases as the Debian triggers do, a
+# project file then recognised and offered to the program), the manual page
+# (compressed reproducibly); then the Debian package of the same files, its
+# dependencies computed and the SVG plugin named.
 # Usage: install_test.sh BUILD_FOLDER SOURCE_FOLDER
 set -euo pipefail
 build=$1
@@ -19,7 +21,8 @@ expected="bin/tarnwick
 bin/tarnwick-convert
 share/applications/tarnwick.desktop
 share/icons/hicolor/scalable/apps/tarnwick.svg
-share/man/man1/tarnwick-convert.1"
+share/man/man1/tarnwick-convert.1.gz
+share/mime/packages/tarnwick.xml"
 found=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
 [ "$found" = "$expected" ] || fail "installed files:"$'\n'"$found"
 
@@ -37,8 +40,31 @@ icon=$prefix/share/icons/hicolor/scalable/apps/tarnwick.svg
 file --brief "$icon" | grep -q 'SVG' || fail "the icon is no SVG picture: $(file --brief "$icon")"
 cmp -s "$icon" "$source/desktop/tarnwick.svg" || fail "the icon differs from desktop/tarnwick.svg"
 
+# A file manager finds the type and the program that opens it in databases
+# built from these files; build them apart from the prefix and ask GIO, as one
+# would, with the installed program on the path.
+grep -qx 'MimeType=text/x-vbp;' "$entry" || fail "the entry names no project file type"
+data=$work/data
+mkdir -p "$data/home" "$data/share"
+cp -r "$prefix/share/mime" "$prefix/share/applications" "$data/share"
+here() { PATH=$prefix/bin:$PATH XDG_DATA_HOME=$data/home XDG_DATA_DIRS=$data/share "$@"; }
+here update-mime-database "$data/share/mime" 2>&1 | tee "$work/mime.log"
+[ ! -s "$work/mime.log" ] || fail "update-mime-database complains about share/mime/packages/tarnwick.xml"
+here update-desktop-database "$data/share/applications" || fail "update-desktop-database"
+printf 'Form = Main.frm\r\n' > "$work/Upper.VBP"
+cp "$work/Upper.VBP" "$work/lower.vbp"
+for project in "$work/Upper.VBP" "$work/lower.vbp"; do
+  type=$(here gio info --attributes=standard::content-type "$project" | sed -n 's/^ *standard::content-type: //p')
+  [ "$type" = text/x-vbp ] || fail "$(basename "$project") is recognised as '$type', not text/x-vbp"
+done
+here gio mime text/x-vbp | grep -qx $'\ttarnwick.desktop' ||
+  fail "a project file is not offered to the program: $(here gio mime text/x-vbp)"
+
+page=$prefix/share/man/man1/tarnwick-convert.1.gz
+gzip -9n -c "$source/docs/tarnwick-convert.1" | cmp -s - "$page" ||
+  fail "the manual page is not docs/tarnwick-convert.1 compressed by gzip -9n"
 if command -v man > /dev/null; then
-  warnings=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/tarnwick-convert.1" 2>&1 > "$work/man.txt")
+  warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 > "$work/man.txt")
   [ -z "$warnings" ] || fail "manual page warnings: $warnings"
   grep -q 'EXIT STATUS' "$work/man.txt" || fail "the manual page does not render"
 fi

@@ -5,6 +5,7 @@
 
 #include "driver/class_template.h"
 #include "emit/emit_control.h"
+#include "emit/java_names.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/file_system.h"
@@ -60,6 +61,12 @@ void PutInPlace(std::string& temporary, const std::string& path, FileSystem& fil
     files.ReplaceWithTemporaryFile(moving, path);
 }
 
+void ReadLines(ConversionState& s, std::string_view text, const std::string& formPath) {
+    ForEachTextLine(text, [&](std::string_view line) { ParseFormLine(s, line); });
+    if (!s.controlsFlushed) EmitControl(s);
+    if (!s.formBlockEmitted) throw ConversionFailure("no form block in " + formPath);
+}
+
 }  // namespace
 
 void ReadForm(ConversionState& s, const std::string& formPath, const Display& display, const FileSystem& files) {
@@ -71,9 +78,16 @@ void ReadForm(ConversionState& s, const std::string& formPath, const Display& di
     std::string text = ReadTextBytes(files, formPath, "form file");
     if (s.codePage) text = DecodeToUtf8(text, s.codePage->page);
     s.quote = "\"";
-    ForEachTextLine(text, [&](std::string_view line) { ParseFormLine(s, line); });
-    if (!s.controlsFlushed) EmitControl(s);
-    if (!s.formBlockEmitted) throw ConversionFailure("no form block in " + formPath);
+    ReadLines(s, text, formPath);
+    // A control named like a taken name's member can follow the taken name's
+    // members: the form is read once more, all such names known from the start.
+    if (MustReadAgainWithControlNames(s)) {
+        std::vector<std::string> names = std::move(s.controlNamesAfterTakenNames);
+        ResetFormState(s);
+        s.controlNamesAfterTakenNames = std::move(names);
+        s.controlNamesKnown = true;
+        ReadLines(s, text, formPath);
+    }
     RequireFormName(s.formName);
     AddMenuBar(s);
     EmitControlArrays(s);

@@ -23,7 +23,7 @@ void AppendCreation(ConversionState& s, const Pieces&... creation) {
         AppendComponentRef(s.arrayElementInits, s);
         AppendAll(s.arrayElementInits, " = new ", creation..., "\r\n");
     } else {
-        AppendAll(s.fieldDecls, "  ", s.javaClass, " ", s.ctlName, MemberNameSuffix(s.ctlName), " = new ", creation...,
+        AppendAll(s.fieldDecls, "  ", s.javaClass, " ", s.ctlName, MemberNameSuffix(s, s.ctlName), " = new ", creation...,
                   "\r\n");
     }
 }
@@ -37,7 +37,7 @@ void EmitScrollBar(ConversionState& s, const char* orientation) {
         *out += "    ";
         AppendComponentRef(*out, s);
     } else {
-        AppendAll(*out, "  Scrollbar ", s.ctlName, MemberNameSuffix(s.ctlName));
+        AppendAll(*out, "  Scrollbar ", s.ctlName, MemberNameSuffix(s, s.ctlName));
     }
     AppendAll(*out, orientation, s.ctlValue, ",", s.ctlLargeChange, ",", s.ctlMin, ",", s.ctlMax, ");\r\n");
 }

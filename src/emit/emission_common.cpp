@@ -14,7 +14,7 @@ std::string ComponentRef(const ConversionState& s) {
 }
 
 void AppendComponentRef(std::string& out, const ConversionState& s) {
-    AppendAll(out, s.ctlName, MemberNameSuffix(s.ctlName));
+    AppendAll(out, s.ctlName, MemberNameSuffix(s, s.ctlName));
     if (s.ctlIsArray) AppendAll(out, "[", s.ctlIndex, "]");
 }
 

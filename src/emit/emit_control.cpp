@@ -11,6 +11,7 @@
 #include "emit/form_block.h"
 #include "emit/frames_and_labels.h"
 #include "emit/graphics.h"
+#include "emit/java_names.h"
 #include "emit/menus.h"
 #include "emit/pictures.h"
 #include "emit/timers.h"
@@ -71,6 +72,7 @@ void EmitControl(ConversionState& state) {
     const EmissionRow& row = RowFor(state.ctlType);
     if (row.element != ArrayElement::Indexed) SuffixArrayElementName(state);
     if (row.element == ArrayElement::SuffixedThenSingle) state.ctlIsArray = false;
+    if (row.emit != EmitFormBlock) NoteControlName(state, state.ctlName);
     row.emit(state);
     if (row.fontAndColors) EmitFontAndColors(state);
     if (row.addControl) AddControl(state);

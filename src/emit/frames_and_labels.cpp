@@ -20,7 +20,7 @@ const char* LabelAlignment(const std::string& alignment) {
 }
 
 void AppendLabelMember(ConversionState& s, const char* alignment) {
-    AppendAll(s.fieldDecls, "  Label ", s.ctlName, MemberNameSuffix(s.ctlName), " = new Label( ", s.quote,
+    AppendAll(s.fieldDecls, "  Label ", s.ctlName, MemberNameSuffix(s, s.ctlName), " = new Label( ", s.quote,
               JavaStringText(s.ctlCaption), s.quote, ", ", alignment, " );\r\n");
 }
 
@@ -32,7 +32,7 @@ void EmitFrame(ConversionState& s) {
               s.ctlName, "\r\n");
     // The caption width counts the caption's characters as the form file holds them.
     const long long captionWidth = 7 * static_cast<long long>(s.ctlCaption.size());
-    AppendPlacingLine(s.layoutCode, MemberName(s.ctlName), s.ctlLeft + 4, s.ctlTop - 4, captionWidth, 12);
+    AppendPlacingLine(s.layoutCode, MemberName(s, s.ctlName), s.ctlLeft + 4, s.ctlTop - 4, captionWidth, 12);
     AppendLabelMember(s, "Label.LEFT");
 }
 

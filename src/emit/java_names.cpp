@@ -1,9 +1,12 @@
 // The one table of taken names and its two uses: the member names of
-// controls and the class names of forms.
+// controls, kept apart from the form's other control names, and the class
+// names of forms.
 #include "emit/java_names.h"
 
 #include <algorithm>
 #include <iterator>
+
+#include "reader/names.h"
 
 namespace tarnwick {
 
@@ -167,6 +170,16 @@ constexpr bool NoneEndsInADigit() {
 }
 static_assert(NoneEndsInADigit(), "the quick test of IsTaken relies on it");
 
+// So a taken name followed by "_" is never taken itself, and a member name
+// ending in "_" can only meet a control name of the same shape.
+constexpr bool OnlyTheUnderscoreEndsInOne() {
+    for (const TakenName& row : kTakenNames) {
+        if (row.name.back() == '_' && row.name != "_") return false;
+    }
+    return true;
+}
+static_assert(OnlyTheUnderscoreEndsInOne(), "the suffix rule relies on it");
+
 constexpr std::size_t LongestTakenName() {
     std::size_t longest = 0;
     for (const TakenName& row : kTakenNames) longest = std::max(longest, row.name.size());
@@ -184,26 +197,67 @@ bool IsTaken(std::string_view name, TakenAs use) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+// Enough "_" for any suffix: each "_" after the first needs a control name
+// of the form that long, and no control name is longer than kLongestName.
+struct Underscores {
+    char text[kLongestName + 1];
+    constexpr Underscores() : text() {
+        for (char& c : text) c = '_';
+    }
+};
+constexpr Underscores kUnderscores;
+
+// Whether text is name followed by exactly `count` "_".
+bool IsNameWithUnderscores(std::string_view text, std::string_view name, std::size_t count) {
+    return text.size() == name.size() + count && text.substr(0, name.size()) == name &&
+           text.find_first_not_of('_', name.size()) == std::string_view::npos;
+}
+
+// name without the "_" it ends in.
+std::string_view WithoutTrailingUnderscores(std::string_view name) {
+    const std::size_t last = name.find_last_not_of('_');
+    return last == std::string_view::npos ? std::string_view() : name.substr(0, last + 1);
+}
+
 }  // namespace
 
-std::string_view MemberNameSuffix(std::string_view controlName) {
-    return IsTaken(controlName, kMember) ? "_" : "";
+std::string_view MemberNameSuffix(const ConversionState& state, std::string_view name) {
+    if (!IsTaken(name, kMember)) return {};
+    std::size_t count = 1;
+    const auto& noted = state.controlNamesAfterTakenNames;
+    while (count < sizeof kUnderscores.text &&
+           std::any_of(noted.begin(), noted.end(),
+                       [&](const std::string& other) { return IsNameWithUnderscores(other, name, count); })) {
+        ++count;
+    }
+    return std::string_view(kUnderscores.text, count);
 }
 
-std::string MemberName(std::string_view controlName) {
-    std::string name(controlName);
-    name += MemberNameSuffix(controlName);
-    return name;
+std::string MemberName(const ConversionState& state, std::string_view name) {
+    std::string member(name);
+    member += MemberNameSuffix(state, name);
+    return member;
 }
 
-void AppendMemberNameIn(std::string& out, std::string_view text) {
+void AppendMemberNameIn(std::string& out, const ConversionState& state, std::string_view text) {
     std::size_t begin = 0;
     while (begin < text.size() && IsBlank(text[begin])) ++begin;
     std::size_t end = begin;
     while (end < text.size() && !IsBlank(text[end]) && text[end] != '[') ++end;
     out.append(text.substr(0, end));
-    out.append(MemberNameSuffix(text.substr(begin, end - begin)));
+    out.append(MemberNameSuffix(state, text.substr(begin, end - begin)));
     out.append(text.substr(end));
+}
+
+void NoteControlName(ConversionState& state, std::string_view name) {
+    if (state.controlNamesKnown || name.empty() || name.back() != '_') return;
+    if (!IsTaken(WithoutTrailingUnderscores(name), kMember)) return;
+    auto& noted = state.controlNamesAfterTakenNames;
+    if (std::find(noted.begin(), noted.end(), name) == noted.end()) noted.emplace_back(name);
+}
+
+bool MustReadAgainWithControlNames(const ConversionState& state) {
+    return !state.controlNamesKnown && !state.controlNamesAfterTakenNames.empty();
 }
 
 std::string ClassName(std::string_view formName) {

@@ -1,27 +1,42 @@
 // The names that Java or the generated class itself already takes, and the
 // rule that moves a control or form of such a name aside: its bare name in
-// the Java code gets "_" appended. Names joined with more text (Label1_2,
-// Image1_size, Timer1_run, a handler's name) and file names keep the VB name.
+// the Java code gets "_" appended, more where a control of the form already
+// has that name. Names joined with more text (Label1_2, Image1_size,
+// Timer1_run, a handler's name) and file names keep the VB name.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "reader/conversion_state.h"
+
 namespace tarnwick {
 
-// "_" when a control named controlName cannot be a member of the generated
-// class under that name (a reserved word or literal, a name the class
-// declares where it refers to its members, a class named in expression
-// position), else empty.
-std::string_view MemberNameSuffix(std::string_view controlName);
+// The suffix that makes name a member of the form's class: empty unless
+// the name is taken (a reserved word or literal, a name the class declares
+// where it refers to its members, a class named in expression position);
+// for a taken name "_", and one "_" more while that would still give the
+// name of another control of the form, so every control has a member of
+// its own (`new` becomes "new__" when the form also has a control `new_`).
+std::string_view MemberNameSuffix(const ConversionState& state, std::string_view name);
 
-// The control's name as a member of the generated class.
-std::string MemberName(std::string_view controlName);
+// The name as a member of the form's class: name and its suffix.
+std::string MemberName(const ConversionState& state, std::string_view name);
 
 // Appends the member name of the leading name of text (text without its
 // blanks, up to the first "[" when it has one), keeping the rest of text,
 // blanks and index included: "    new " becomes "    new_ ", "new[2]" "new_[2]".
-void AppendMemberNameIn(std::string& out, std::string_view text);
+void AppendMemberNameIn(std::string& out, const ConversionState& state, std::string_view text);
+
+// Notes the name of a control block as it is emitted, when it is a name
+// that a taken name's member could become: a taken name followed by "_".
+void NoteControlName(ConversionState& state, std::string_view name);
+
+// Whether the reading just finished must be repeated with the control names
+// it noted: some control's name is a taken name followed by "_", and the
+// first reading wrote taken names before it knew them all. Readings of
+// other forms leave this false and their text as it always was.
+bool MustReadAgainWithControlNames(const ConversionState& state);
 
 // The name of the generated class (and of its files) for a form named
 // formName: "_" appended when Java reserves the word or when the generated

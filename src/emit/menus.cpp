@@ -19,7 +19,7 @@ void AppendMenuCreation(ConversionState& s, const char* javaClass) {
         AppendComponentRef(s.arrayElementInits, s);
         AppendAll(s.arrayElementInits, " = new ", javaClass, "( ", s.quote, text, s.quote, ");\r\n");
     } else {
-        AppendAll(s.fieldDecls, javaClass, " ", s.ctlName, MemberNameSuffix(s.ctlName), " = new ", javaClass, "( ",
+        AppendAll(s.fieldDecls, javaClass, " ", s.ctlName, MemberNameSuffix(s, s.ctlName), " = new ", javaClass, "( ",
                   s.quote, text, s.quote, ");\r\n");
     }
 }

@@ -12,7 +12,7 @@ namespace tarnwick {
 void EmitImage(ConversionState& s) {
     s.javaClass = "Image";
     const std::string& name = s.ctlName;
-    const std::string member = MemberName(name);
+    const std::string member = MemberName(s, name);
     const std::string& q = s.quote;
     AppendAll(s.fieldDecls, "  Image ", member, ";\r\n");
     AppendAll(s.fieldDecls, "  Rectangle ", name, "_size = new Rectangle(", WholeText(s.ctlLeft), ",",

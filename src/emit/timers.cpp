@@ -10,7 +10,7 @@ namespace tarnwick {
 
 void EmitTimer(ConversionState& s) {
     const std::string& name = s.ctlName;
-    const std::string member = MemberName(name);
+    const std::string member = MemberName(s, name);
     AppendAll(s.fieldDecls, "  Thread ", member, " = null;\r\n");
     s.runBody += s.runBody.empty() ? "    if (Thread_current ==" : " else if (Thread_current ==";
     AppendAll(s.runBody, member, ") {\r\n        ", name, "_run();\r\n    }");

@@ -90,6 +90,8 @@ void ResetFormState(ConversionState& s) {
     s.controlCapacity = 100;
     s.controlTable.assign(100, ControlRecord{});
     s.controlNames.Clear();
+    s.controlNamesAfterTakenNames.clear();
+    s.controlNamesKnown = false;
     s.arrayAllocLines.Clear();
     s.arrayDeclLines.Clear();
     s.labelMembers.Clear();

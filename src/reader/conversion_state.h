@@ -88,6 +88,11 @@ struct ConversionState {
     std::vector<ControlRecord> controlTable;
     int controlCapacity = 0;
     int controlCount = 0;
+    // The form's control names that are a taken name followed by "_"
+    // (emit/java_names.h), and whether they were all known when this
+    // reading of the form began.
+    std::vector<std::string> controlNamesAfterTakenNames;
+    bool controlNamesKnown = false;
 
     // The current control, identity.
     std::string ctlType;

@@ -30,18 +30,19 @@ ArrayElements FindArrayElements(const ConversionState& state, const std::string&
     return elements;
 }
 
-std::string ArrayAllocationLine(const std::string& name, const std::string& javaClass, int count) {
-    return "    " + MemberName(name) + " = new " + javaClass + "[" + FormatWhole(count) + "];\r\n";
+std::string ArrayAllocationLine(const std::string& member, const std::string& javaClass, int count) {
+    return "    " + member + " = new " + javaClass + "[" + FormatWhole(count) + "];\r\n";
 }
 
-std::string ArrayDeclarationLine(const std::string& name, const std::string& javaClass) {
-    return "  " + javaClass + "[] " + MemberName(name) + ";\r\n";
+std::string ArrayDeclarationLine(const std::string& member, const std::string& javaClass) {
+    return "  " + javaClass + "[] " + member + ";\r\n";
 }
 
 void DeclareControlArray(ConversionState& state, const std::string& name, const std::string& javaClass,
                          int count) {
-    state.arrayAllocLines.AppendUnlessPresent(state.arrayAllocs, ArrayAllocationLine(name, javaClass, count));
-    state.arrayDeclLines.AppendUnlessPresent(state.arrayDecls, ArrayDeclarationLine(name, javaClass));
+    const std::string member = MemberName(state, name);
+    state.arrayAllocLines.AppendUnlessPresent(state.arrayAllocs, ArrayAllocationLine(member, javaClass, count));
+    state.arrayDeclLines.AppendUnlessPresent(state.arrayDecls, ArrayDeclarationLine(member, javaClass));
 }
 
 }  // namespace tarnwick

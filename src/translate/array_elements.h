@@ -27,12 +27,12 @@ struct ArrayElements {
 // with the array's length and class.
 ArrayElements FindArrayElements(const ConversionState& state, const std::string& name);
 
-// "    " {member name} " = new " javaClass "[" count "];" CR LF, for the
-// array of VB name `name`.
-std::string ArrayAllocationLine(const std::string& name, const std::string& javaClass, int count);
+// "    " member " = new " javaClass "[" count "];" CR LF, for the array
+// whose member name is `member`.
+std::string ArrayAllocationLine(const std::string& member, const std::string& javaClass, int count);
 
-// "  " javaClass "[] " {member name} ";" CR LF
-std::string ArrayDeclarationLine(const std::string& name, const std::string& javaClass);
+// "  " javaClass "[] " member ";" CR LF
+std::string ArrayDeclarationLine(const std::string& member, const std::string& javaClass);
 
 // Appends the allocation line to arrayAllocs and the declaration line to
 // arrayDecls, each only when that buffer does not already contain it.

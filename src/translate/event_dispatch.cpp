@@ -40,7 +40,7 @@ void AppendTarget(std::string& out, const ConversionState& s) {
     if (s.ctlType == "Form") {
         out += "this";
     } else {
-        AppendMemberNameIn(out, s.ctlName);
+        AppendMemberNameIn(out, s, s.ctlName);
     }
 }
 

@@ -80,7 +80,7 @@ void TranslateTextAssignment(ConversionState& state, const FormLine& line) {
     AssignmentCut cut;
     if (!CutAssignment(line.indented, cut)) return;
     state.translatedCode += kCrLf;
-    AppendMemberNameIn(state.translatedCode, cut.target);
+    AppendMemberNameIn(state.translatedCode, state, cut.target);
     AppendAll(state.translatedCode, ".setText(", cut.rightSide, ");");
 }
 
@@ -90,10 +90,10 @@ void TranslateCaptionAssignment(ConversionState& state, const FormLine& line) {
     if (!CutAssignment(line.indented, cut)) return;
     // Labels (and frame captions) are AWT Labels, set with setText; buttons
     // and check boxes take setLabel.
-    const bool isLabel = state.labelMembers.ContainsLabel(state.fieldDecls, MemberName(TrimSpaces(cut.target)));
+    const bool isLabel = state.labelMembers.ContainsLabel(state.fieldDecls, MemberName(state, TrimSpaces(cut.target)));
     const char* method = isLabel ? ".setText" : ".setLabel";
     state.translatedCode += kCrLf;
-    AppendMemberNameIn(state.translatedCode, cut.target);
+    AppendMemberNameIn(state.translatedCode, state, cut.target);
     AppendAll(state.translatedCode, method, "(", cut.rightSide, ");");
 }
 
@@ -107,7 +107,7 @@ void TranslateAddItem(ConversionState& state, const FormLine& line) {
     const std::string_view arguments = indented.substr(at + kAddItem.size());
     if (!IsName(TrimSpaces(target)) || !StaysInStatement(arguments)) return;
     state.translatedCode += kCrLf;
-    AppendMemberNameIn(state.translatedCode, target);
+    AppendMemberNameIn(state.translatedCode, state, target);
     AppendAll(state.translatedCode, ".addItem(", arguments, ");");
 }
 
@@ -124,7 +124,7 @@ void TranslateShow(ConversionState& state, const FormLine& line) {
     const std::string& q = state.quote;
     std::string& code = state.translatedCode;
     if (state.optApplet) {
-        const std::string member = MemberName(name);
+        const std::string member = MemberName(state, name);
         AppendAll(code, "try { \r\n           ", member, "  = new URL(getDocumentBase(), ", q, className, ".htm", q,
                   ");\r\n");
         AppendAll(code, "           this.getAppletContext().showDocument(", member, ");");

@@ -41,8 +41,9 @@ TEST(TakenNames, WhichNamesMoveAside) {
         {"news", "news", "news"},
         {"", "", ""},
     };
+    const ConversionState form;
     for (const auto& c : cases) {
-        EXPECT_EQ(c.member, MemberName(c.name)) << c.name;
+        EXPECT_EQ(c.member, MemberName(form, c.name)) << c.name;
         EXPECT_EQ(c.className, ClassName(c.name)) << c.name;
     }
     const struct {
@@ -55,7 +56,7 @@ TEST(TakenNames, WhichNamesMoveAside) {
     };
     for (const auto& c : inText) {
         std::string out = ">";
-        AppendMemberNameIn(out, c.text);
+        AppendMemberNameIn(out, form, c.text);
         EXPECT_EQ(std::string(">") + c.written, out) << c.text;
     }
 }

@@ -53,6 +53,13 @@ std::string Caption(const Block& b) {
     return value.size() >= 2 ? value.substr(1, value.size() - 2) : value;
 }
 
+// The member name of a control. No fixture has a control named like a taken
+// name's member, so the rule needs none of the form's other names.
+std::string MemberName(std::string_view name) {
+    static const ConversionState noOtherNames;
+    return tarnwick::MemberName(noOtherNames, name);
+}
+
 // The component a block of a standard kind becomes, if any.
 bool ComponentOf(const Block& b, PlacedComponent& c) {
     static const std::map<std::string, std::string, std::less<>> kClasses = {

@@ -23,8 +23,8 @@ void AppendCreation(ConversionState& s, const Pieces&... creation) {
         AppendComponentRef(s.arrayElementInits, s);
         AppendAll(s.arrayElementInits, " = new ", creation..., "\r\n");
     } else {
-        AppendAll(s.fieldDecls, "  ", s.javaClass, " ", s.ctlName, MemberNameSuffix(s, s.ctlName), " = new ", creation...,
-                  "\r\n");
+        AppendAll(s.fieldDecls, "  ", s.javaClass, " ", s.ctlName, MemberNameSuffix(s, s.ctlName), " = new ",
+                  creation..., "\r\n");
     }
 }
 

@@ -1,8 +1,7 @@
-// The names that Java or the generated class itself already takes, and the
-// rule that moves a control or form of such a name aside: its bare name in
-// the Java code gets "_" appended, more where a control of the form already
-// has that name. Names joined with more text (Label1_2, Image1_size,
-// Timer1_run, a handler's name) and file names keep the VB name.
+// The names that Java or the generated class already takes, and the rule that
+// moves a control or form of such a name aside: "_" appended to its bare name
+// in the Java code, more while another control of the form has that name.
+// Joined names (Label1_2, Image1_size, Timer1_run, handlers) keep the VB name.
 #pragma once
 
 #include <string>
@@ -32,10 +31,10 @@ void AppendMemberNameIn(std::string& out, const ConversionState& state, std::str
 // that a taken name's member could become: a taken name followed by "_".
 void NoteControlName(ConversionState& state, std::string_view name);
 
-// Whether the reading just finished must be repeated with the control names
-// it noted: some control's name is a taken name followed by "_", and the
-// first reading wrote taken names before it knew them all. Readings of
-// other forms leave this false and their text as it always was.
+// Whether the reading just finished must be repeated with the names it noted
+// known from the start: it was a first reading, and some control's name is a
+// taken name followed by "_" (a member written before that control was read
+// may have its name). Every other form is read once, as it always was.
 bool MustReadAgainWithControlNames(const ConversionState& state);
 
 // The name of the generated class (and of its files) for a form named

@@ -1,7 +1,8 @@
 // Controls and forms whose names Java or the generated class takes: which
 // names move aside, the emission places that write the member name while
-// joined names, files, comments and texts keep the VB name, and the classes
-// of a fixture full of such names compiled by javac.
+// joined names, files, comments and texts keep the VB name, the members of
+// forms where a moved-aside name meets another control's name, and the
+// classes of such forms compiled by javac.
 #include <cstdlib>
 
 #include "driver/project_run.h"
@@ -211,6 +212,85 @@ INSTANTIATE_TEST_SUITE_P(Options, TakenNamesCompile, ::testing::Combine(::testin
                              return std::string(std::get<0>(info.param) ? "Applet" : "Application") +
                                     (std::get<1>(info.param) ? "Translated" : "Plain");
                          });
+
+// Forms where a taken name's member would be another control's name: the
+// control named so comes after the taken one, before it, beside an array,
+// beside joined names (timers, pictures, menus), and in forms whose class
+// name is the one a member gets.
+std::string Block(const std::string& type, const std::string& name, const std::string& index = "") {
+    std::string text = "   Begin VB." + type + " " + name + "\r\n";
+    if (type != "Timer" && type != "Image") text += "      Caption         =   \"" + name + "\"\r\n";
+    if (!index.empty()) text += "      Index           =   " + index + "\r\n";
+    return text + "      Height          =   375\r\n      Width           =   1215\r\n   End\r\n";
+}
+
+struct ClashingForm {
+    const char* name;
+    std::string blocks;
+    std::string code;
+};
+
+const ClashingForm kClashingForms[] = {
+    {"Buttons", Block("CommandButton", "new") + Block("CommandButton", "new_"),
+     CrLfLines({"Private Sub new_Click()", "    new.Caption = \"a\"", "    new_.Caption = \"b\"", "End Sub",
+                "Private Sub new__Click()", "    new_.Caption = \"c\"", "End Sub"})},
+    {"Arrays", Block("TextBox", "int_") + Block("TextBox", "int", "0") + Block("TextBox", "int", "1") +
+                   Block("ListBox", "int__"),
+     CrLfLines({"Private Sub int_Change(Index As Integer)", "    int_.Text = \"x\"", "End Sub",
+                "Private Sub int__Change()", "    int__.AddItem \"y\"", "End Sub"})},
+    {"Label", Block("Label", "Label_") + Block("Label", "Label") + Block("Timer", "Thread") +
+                  Block("Timer", "Thread_") + Block("Image", "g") + Block("Image", "g_") +
+                  CrLfLines({"   Begin VB.Menu System", "      Caption         =   \"S\"",
+                             "      Begin VB.Menu System_", "         Caption         =   \"T\"", "      End",
+                             "   End"}),
+     CrLfLines({"Private Sub System_Click()", "    Label.Caption = \"s\"", "End Sub", "Private Sub System__Click()",
+                "    Label_.Caption = \"t\"", "End Sub"})},
+    {"new_", Block("Frame", "this") + Block("Frame", "this_") + Block("CommandButton", "new"),
+     CrLfLines({"Private Sub new_Click()", "    new.Caption = \"n\"", "End Sub"})},
+};
+
+ConversionState ReadClashingForm(const ClashingForm& form, bool applet) {
+    TempDir dir;
+    std::string text = CrLfLines({"VERSION 5.00", std::string("Begin VB.Form ") + form.name,
+                                  "   ClientHeight    =   3000", "   ClientWidth     =   4000"});
+    text += form.blocks + "End\r\n" + form.code;
+    WriteFileBytes(dir.file("form.frm"), text);
+    ConversionState s;
+    s.optApplet = applet;
+    s.optTranslateCode = true;
+    ReadForm(s, dir.file("form.frm"), EmitDisplay(), DiskFileSystem());
+    return s;
+}
+
+TEST(TakenNames, ATakenNameMovesPastTheNamesOfTheFormsOtherControls) {
+    const ConversionState s = ReadClashingForm(kClashingForms[0], false);
+    EXPECT_TRUE(SameText(
+        CrLfLines({"  Button new__ = new Button( \"new\");", "  Button new_ = new Button( \"new_\");"}), s.fieldDecls));
+    EXPECT_NE(std::string::npos, s.actionBody.find("(evt.target ==new__) {\r\n        new_Click(arg);"));
+    EXPECT_NE(std::string::npos,
+              s.methodsCode.find("\r\n        new__.setLabel( \"a\");\r\n        new_.setLabel( \"b\");"));
+}
+
+class ClashingNamesCompile : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ClashingNamesCompile, WithJavac) {
+    if (std::system("command -v javac > /dev/null 2>&1") != 0) GTEST_SKIP() << "javac is not installed";
+    TempDir dir;
+    std::string sources;
+    for (const ClashingForm& form : kClashingForms) {
+        const ConversionState s = ReadClashingForm(form, GetParam());
+        WriteFileBytes(dir.file(s.formName + ".java"), ClassFileText(s, kEmitDate, kEmitTime));
+        sources += " " + s.formName + ".java";
+    }
+    const std::string log = dir.file("javac.log");
+    const std::string command =
+        "cd '" + dir.path() + "' && javac -encoding UTF-8 -nowarn -Xlint:none" + sources + " > '" + log + "' 2>&1";
+    EXPECT_EQ(0, std::system(command.c_str())) << ReadFileBytes(log);
+    EXPECT_TRUE(FileExists(dir.file("Label_.class")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, ClashingNamesCompile, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Applet" : "Application"); });
 
 }  // namespace
 }  // namespace tarnwick::test

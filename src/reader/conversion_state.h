@@ -119,7 +119,7 @@ struct ConversionState {
 
     // The current procedure.
     std::string subName;
-    std::string vbCommentLines;
+    std::string vbCommentLines;  // collected only when optEmbedVbCode
     std::string translatedCode;
     std::string eventSuffix, dispatchArgs, handlerParams, eventArgs;
 

@@ -1,5 +1,5 @@
-// Building the reader's versions of a form line, and the one pass over its
-// bytes that finds what the reader's steps test.
+// A form line's trimmed text, the search in its squeezed version, and the one
+// pass over its bytes that finds what the reader's steps test.
 #include "reader/form_line.h"
 
 #if defined(__SSE2__)
@@ -10,28 +10,38 @@
 
 namespace tarnwick {
 
-void MakeIndented(FormLine& line) {
-    line.indented.assign("    ");
-    line.indented.append(line.asRead);
-}
-
-void MakeSqueezed(FormLine& line) {
-    line.squeezed.resize(line.asRead.size());
-    char* out = line.squeezed.data();
-    std::size_t n = 0;
-    for (char c : line.asRead) {
-        out[n] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-        n += c != ' ';
-    }
-    line.squeezed.resize(n);
-}
-
 namespace {
 
-bool StartsATranslatedWord(char c) {
+char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Whether the squeezed version of text, from text[at] on, begins with word.
+bool MatchesSqueezedAt(std::string_view text, std::size_t at, std::string_view word) {
+    for (char wanted : word) {
+        while (at < text.size() && text[at] == ' ') ++at;
+        if (at == text.size() || UpperAscii(text[at]) != wanted) return false;
+        ++at;
+    }
+    return true;
+}
+
+// Whether text holds c in either case (two leaps of memchr).
+bool HoldsEitherCase(std::string_view text, char c) {
+    return text.find(c) != std::string_view::npos || text.find(LowerAscii(c)) != std::string_view::npos;
+}
+
+std::size_t NonBlanksBefore(std::string_view text, std::size_t end) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < end; ++i) n += text[i] != ' ';
+    return n;
+}
+
+unsigned DotLetterOf(char c) {
     switch (c) {
-        case 'T': case 't': case 'C': case 'c': case 'A': case 'a': case 'S': case 's': return true;
-        default: return false;
+        case 'T': case 't': return kDotT;
+        case 'C': case 'c': return kDotC;
+        case 'A': case 'a': return kDotA;
+        case 'S': case 's': return kDotS;
+        default: return 0;
     }
 }
 
@@ -43,7 +53,7 @@ struct Scan {
     std::size_t equals = std::string_view::npos;
     std::size_t nameEnd = 0;  // one past the last byte before equals that is no blank
     bool holdsMenu = false;
-    bool mayTranslate = false;
+    unsigned dotLetters = 0;
 
     void NonBlank(std::size_t at) {
         if (first == std::string_view::npos) first = at;
@@ -58,7 +68,7 @@ struct Scan {
     void Dot(std::size_t at) {
         std::size_t next = at + 1;
         while (next < line.size() && line[next] == ' ') ++next;
-        mayTranslate = mayTranslate || (next < line.size() && StartsATranslatedWord(line[next]));
+        if (next < line.size()) dotLetters |= DotLetterOf(line[next]);
     }
     void CapitalM(std::size_t at) {
         holdsMenu = holdsMenu || line.substr(at, 4) == "Menu";
@@ -87,7 +97,7 @@ void ScanBlock(Scan& scan, __m128i bytes, std::size_t base, unsigned valid) {
     }
     scan.NonBlank(base + static_cast<std::size_t>(__builtin_ctz(nonBlank)));
     scan.NonBlank(base + 31 - static_cast<std::size_t>(__builtin_clz(nonBlank)));
-    for (unsigned at = where('.'); at && !scan.mayTranslate; at &= at - 1) {
+    for (unsigned at = where('.'); at && scan.dotLetters != kEveryDotLetter; at &= at - 1) {
         scan.Dot(base + static_cast<std::size_t>(__builtin_ctz(at)));
     }
     for (unsigned at = where('M'); at && !scan.holdsMenu; at &= at - 1) {
@@ -124,7 +134,7 @@ void ScanByByte(Scan& scan, std::size_t from) {
         switch (scan.line[i]) {
             case ' ': continue;
             case '=': scan.Equals(i, scan.first == std::string_view::npos ? std::string_view::npos : scan.last); break;
-            case '.': if (!scan.mayTranslate) scan.Dot(i); break;
+            case '.': if (scan.dotLetters != kEveryDotLetter) scan.Dot(i); break;
             case 'M': if (!scan.holdsMenu) scan.CapitalM(i); break;
             default: break;
         }
@@ -140,7 +150,7 @@ LineFacts ScanLine(std::string_view asRead) {
     ScanBytes(scan);
     LineFacts facts;
     facts.holdsMenu = scan.holdsMenu;
-    facts.mayTranslate = scan.mayTranslate;
+    facts.dotLetters = scan.dotLetters;
     if (scan.first == std::string_view::npos) {
         facts.trimmed = asRead.substr(asRead.size());
         return facts;
@@ -154,12 +164,30 @@ LineFacts ScanLine(std::string_view asRead) {
 }
 
 FormLine MakeFormLine(std::string_view asRead) {
-    FormLine line;
-    line.asRead = asRead;
-    line.trimmed = TrimSpaces(asRead);
-    MakeIndented(line);
-    MakeSqueezed(line);
-    return line;
+    const LineFacts facts = ScanLine(asRead);
+    return FormLine{asRead, facts.trimmed, facts.dotLetters};
 }
+
+std::size_t FindSqueezed(std::string_view text, std::string_view word) {
+    const char upper = word[0], lower = LowerAscii(word[0]);
+    // A word that starts with a letter is tried at every byte; a text
+    // without the word's last letter cannot hold it and is passed over
+    // first (a Begin line holds no "Y" of "BEGINPROPERTY", mostly).
+    if (upper != lower && !HoldsEitherCase(text, word.back())) return std::string_view::npos;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (upper == lower) {
+            // A word that starts with no letter ("." mostly) leaps from one
+            // place of its first byte to the next.
+            i = text.find(upper, i);
+            if (i == std::string_view::npos) return i;
+        } else if (text[i] != upper && text[i] != lower) {
+            continue;
+        }
+        if (MatchesSqueezedAt(text, i, word)) return NonBlanksBefore(text, i);
+    }
+    return std::string_view::npos;
+}
+
+bool SqueezedStartsWith(std::string_view text, std::string_view word) { return MatchesSqueezedAt(text, 0, word); }
 
 }  // namespace tarnwick

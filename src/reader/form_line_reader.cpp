@@ -32,8 +32,8 @@ void TrackFontGroup(ConversionState& s, std::string_view trimmed) {
 }
 
 bool IsBeginLine(const FormLine& line) {
-    return StartsWith(line.squeezed, "BEGIN") && !Contains(line.squeezed, "BEGINPROPERTY") &&
-           Contains(line.trimmed, "Begin ");
+    return SqueezedStartsWith(line.trimmed, "BEGIN") &&
+           FindSqueezed(line.trimmed, "BEGINPROPERTY") == std::string_view::npos && Contains(line.trimmed, "Begin ");
 }
 
 // The containers of the block that a Begin line of this indentation opens:
@@ -145,14 +145,12 @@ void ParseFormLine(ConversionState& s, std::string_view asRead) {
     FormLine& line = s.currentLine;
     line.asRead = asRead;
     line.trimmed = facts.trimmed;
+    line.dotLetters = facts.dotLetters;
     // The first letter already tells most steps that they have nothing to
     // do: Begin lines start with "B", Sub lines with "Sub" or one of the
     // words before it, "End Sub" and the form block's "End" with "E".
     const char first = line.trimmed.empty() ? '\0' : line.trimmed[0];
     const bool mayBegin = first == 'B' || first == 'b';
-    // The squeezed and indented versions are made only for the lines that
-    // can use them.
-    if (facts.mayTranslate || mayBegin) MakeSqueezed(line);
     if (first == 'B' || first == 'E') TrackFontGroup(s, line.trimmed);
 
     const bool maySub = first == 'S' || first == 'P' || first == 'F';
@@ -162,7 +160,8 @@ void ParseFormLine(ConversionState& s, std::string_view asRead) {
         s.inCodeSection = true;
         EmitControl(s);
     }
-    if (s.inCodeSection) {
+    // The procedure's lines as comments serve only Embed VB Code.
+    if (s.inCodeSection && s.optEmbedVbCode) {
         s.vbCommentLines += "\r\n    //     ";
         AppendCommentSafe(s.vbCommentLines, asRead);
     }
@@ -175,10 +174,7 @@ void ParseFormLine(ConversionState& s, std::string_view asRead) {
         s.subName = ProcedureName(line.trimmed);
         RequireName("procedure", TrimSpaces(s.subName));
     }
-    if (facts.mayTranslate) {
-        MakeIndented(line);
-        TranslateStatements(s, line);
-    }
+    if (facts.dotLetters != 0) TranslateStatements(s, line);
 
     // Only the form's own block holds properties and control blocks; what
     // follows the "End" that closes it is code, whatever it looks like.

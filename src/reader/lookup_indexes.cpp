@@ -8,6 +8,15 @@ namespace tarnwick {
 namespace {
 const std::vector<int> kNoRows;
 
+// The first CR or LF at or after from, or npos (one pass, where
+// find_first_of would search the two characters once for every byte).
+std::size_t LineBreakFrom(std::string_view text, std::size_t from) {
+    for (std::size_t i = from; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') return i;
+    }
+    return std::string_view::npos;
+}
+
 // The first two bytes at a place of a text, as one number.
 std::size_t StartKey(std::string_view text, std::size_t at) {
     return static_cast<std::size_t>(static_cast<unsigned char>(text[at])) << 8 |
@@ -120,7 +129,7 @@ bool LabelMemberIndex::ContainsLabel(const std::string& text, std::string_view n
     for (std::size_t at = text.find(kLabel, scannedUpTo_); at != std::string::npos && at < complete;
          at = text.find(kLabel, at + 1)) {
         std::size_t restStart = at + kLabel.size();
-        std::size_t lineEnd = text.find_first_of("\r\n", restStart);
+        std::size_t lineEnd = LineBreakFrom(text, restStart);
         lineRests_.emplace(text.substr(restStart, lineEnd - restStart));
     }
     scannedUpTo_ = std::max(scannedUpTo_, complete);

@@ -1,6 +1,6 @@
 // Simple statement translation. Each translation recognises its statement on
-// the squeezed line (no blanks, upper case) and cuts the indented line at
-// fixed marks, copying the right-hand side as written. A line whose target
+// the squeezed line (no blanks, upper case) and cuts the line, indented by four
+// blanks, at fixed marks, copying the right-hand side as written. A line whose target
 // cannot be cut (no "." before the first "=", or ".AddItem" in other
 // capitals) translates nothing: the translations run on every line, also when
 // the user did not ask for translated code, so they must never stop a form.
@@ -18,23 +18,34 @@ namespace tarnwick {
 
 namespace {
 
+// The four blanks that indent the line the translations cut. The line is
+// never made: each cut of it is this and the same cut of the line as read.
+constexpr std::string_view kIndent = "    ";
+
 struct AssignmentCut {
     std::string_view target;     // before the first "=", cut before its first "."; leading blanks kept
     std::string_view rightSide;  // after the first "=", not trimmed
 };
 
-// Cuts an assignment "target.Property = right side" (views into indented);
-// false when the part before the first "=" holds no ".", when the target is
-// no name, or when the right side would not stay inside the statement.
-bool CutAssignment(std::string_view indented, AssignmentCut& cut) {
-    std::size_t equals = indented.find('=');
+// Cuts an assignment "target.Property = right side" (views into the line as
+// read, the target without kIndent); false when the part before the first
+// "=" holds no ".", when the target is no name, or when the right side would
+// not stay inside the statement.
+bool CutAssignment(std::string_view asRead, AssignmentCut& cut) {
+    std::size_t equals = asRead.find('=');
     if (equals == std::string_view::npos) return false;
-    std::string_view leftPart = indented.substr(0, equals);
+    std::string_view leftPart = asRead.substr(0, equals);
     std::size_t dot = leftPart.find('.');
     if (dot == std::string_view::npos) return false;
     cut.target = leftPart.substr(0, dot);
-    cut.rightSide = indented.substr(equals + 1);
+    cut.rightSide = asRead.substr(equals + 1);
     return IsName(TrimSpaces(cut.target)) && StaysInStatement(cut.rightSide);
+}
+
+// Appends the indented target to translatedCode, with the member name of its object.
+void AppendTarget(ConversionState& state, std::string_view target) {
+    state.translatedCode += kIndent;
+    AppendMemberNameIn(state.translatedCode, state, target);
 }
 
 // The literal that starts at text[i] (a double or single quote) read as Java
@@ -55,7 +66,13 @@ std::size_t AfterJavaLiteral(std::string_view text, std::size_t i) {
 }  // namespace
 
 bool StaysInStatement(std::string_view copied) {
-    if (copied.find_first_of(";{}") != std::string_view::npos || Contains(copied, "\\u")) return false;
+    // One loop instead of find_first_of, which would search the three
+    // characters once for every byte.
+    for (std::size_t i = 0; i < copied.size(); ++i) {
+        const char c = copied[i];
+        if (c == ';' || c == '{' || c == '}') return false;
+        if (c == '\\' && i + 1 < copied.size() && copied[i + 1] == 'u') return false;
+    }
     std::string open;  // the parentheses and square brackets not yet closed
     for (std::size_t i = 0; i < copied.size();) {
         const char c = copied[i];
@@ -76,43 +93,43 @@ bool StaysInStatement(std::string_view copied) {
 }
 
 void TranslateTextAssignment(ConversionState& state, const FormLine& line) {
-    if (!Contains(line.squeezed, ".TEXT=")) return;
+    if (!(line.dotLetters & kDotT) || FindSqueezed(line.asRead, ".TEXT=") == std::string_view::npos) return;
     AssignmentCut cut;
-    if (!CutAssignment(line.indented, cut)) return;
+    if (!CutAssignment(line.asRead, cut)) return;
     state.translatedCode += kCrLf;
-    AppendMemberNameIn(state.translatedCode, state, cut.target);
+    AppendTarget(state, cut.target);
     AppendAll(state.translatedCode, ".setText(", cut.rightSide, ");");
 }
 
 void TranslateCaptionAssignment(ConversionState& state, const FormLine& line) {
-    if (!Contains(line.squeezed, ".CAPTION=")) return;
+    if (!(line.dotLetters & kDotC) || FindSqueezed(line.asRead, ".CAPTION=") == std::string_view::npos) return;
     AssignmentCut cut;
-    if (!CutAssignment(line.indented, cut)) return;
+    if (!CutAssignment(line.asRead, cut)) return;
     // Labels (and frame captions) are AWT Labels, set with setText; buttons
     // and check boxes take setLabel.
     const bool isLabel = state.labelMembers.ContainsLabel(state.fieldDecls, MemberName(state, TrimSpaces(cut.target)));
     const char* method = isLabel ? ".setText" : ".setLabel";
     state.translatedCode += kCrLf;
-    AppendMemberNameIn(state.translatedCode, state, cut.target);
+    AppendTarget(state, cut.target);
     AppendAll(state.translatedCode, method, "(", cut.rightSide, ");");
 }
 
 void TranslateAddItem(ConversionState& state, const FormLine& line) {
-    if (!Contains(line.squeezed, ".ADDITEM")) return;
+    if (!(line.dotLetters & kDotA) || FindSqueezed(line.asRead, ".ADDITEM") == std::string_view::npos) return;
     constexpr std::string_view kAddItem = ".AddItem";
-    std::size_t at = line.indented.find(kAddItem);
+    std::size_t at = line.asRead.find(kAddItem);
     if (at == std::string::npos) return;
-    const std::string_view indented = line.indented;
-    const std::string_view target = indented.substr(0, at);
-    const std::string_view arguments = indented.substr(at + kAddItem.size());
+    const std::string_view target = line.asRead.substr(0, at);
+    const std::string_view arguments = line.asRead.substr(at + kAddItem.size());
     if (!IsName(TrimSpaces(target)) || !StaysInStatement(arguments)) return;
     state.translatedCode += kCrLf;
-    AppendMemberNameIn(state.translatedCode, state, target);
+    AppendTarget(state, target);
     AppendAll(state.translatedCode, ".addItem(", arguments, ");");
 }
 
 void TranslateShow(ConversionState& state, const FormLine& line) {
-    std::size_t at = line.squeezed.find(".SHOW");
+    if (!(line.dotLetters & kDotS)) return;
+    std::size_t at = FindSqueezed(line.asRead, ".SHOW");
     if (at == std::string::npos) return;
     // The position counts characters of the squeezed copy, so blanks before
     // the dot cut the name short; the name is taken from the trimmed line.

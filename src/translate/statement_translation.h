@@ -1,6 +1,6 @@
 // Simple statement translation: text and caption assignments, AddItem and
 // Show become Java statements in translatedCode (and, for an applet's Show,
-// a URL member). Each translation tests the squeezed line itself.
+// a URL member). Each translation searches the squeezed line itself.
 #pragma once
 
 #include "reader/conversion_state.h"

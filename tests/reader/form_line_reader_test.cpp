@@ -223,6 +223,7 @@ TEST(ProcedureEnd, HiddenProcedureWordsLeaveTheRealProcedureWhole) {
 TEST(ProcedureLine, APublicSubBetweenProceduresStartsANewProcedure) {
     ConversionState s;
     StartForm(s);
+    s.optEmbedVbCode = true;
     Feed(s, {"Begin VB.Form Form1", "End", "Private Sub Form_Load()", "    a = 1", "Public Sub Tidy()"});
     EXPECT_EQ("Tidy", s.subName);
     EXPECT_EQ("", s.vbCommentLines);
@@ -233,6 +234,7 @@ TEST(ProcedureLine, APublicSubBetweenProceduresStartsANewProcedure) {
 TEST(CodeSection, CollectsEveryProcedureLineAsAComment) {
     ConversionState s;
     StartForm(s);
+    s.optEmbedVbCode = true;
     Feed(s, {"Begin VB.Form Form1", "End", "Attribute VB_Name = \"Form1\"", "Option Explicit"});
     EXPECT_EQ("", s.vbCommentLines);  // nothing before the first Sub line is collected
     EXPECT_FALSE(s.inCodeSection);
@@ -241,11 +243,19 @@ TEST(CodeSection, CollectsEveryProcedureLineAsAComment) {
     EXPECT_EQ("", s.vbCommentLines);  // the Sub line itself is not among them
     Feed(s, {"    x = 1", "", "  ' say \"hi\"\t"});
     EXPECT_EQ("\r\n    //         x = 1\r\n    //     \r\n    //       ' say \"hi\"\t", s.vbCommentLines);
+
+    // Only Embed VB Code writes them: without it nothing is collected.
+    ConversionState plain;
+    StartForm(plain);
+    Feed(plain, {"Begin VB.Form Form1", "End", "Private Sub Command1_Click()", "    x = 1"});
+    EXPECT_TRUE(plain.inCodeSection);
+    EXPECT_EQ("", plain.vbCommentLines);
 }
 
 TEST(CodeSection, LinesBetweenProceduresAreDroppedAtTheNextSubLine) {
     ConversionState s;
     StartForm(s);
+    s.optEmbedVbCode = true;
     Feed(s, {"Begin VB.Form Form1", "End", "Private Sub A()", "End Sub", "' between"});
     EXPECT_TRUE(std::string_view(s.vbCommentLines).ends_with("\r\n    //     ' between"));
     Feed(s, {"Private Sub B()"});
@@ -256,6 +266,7 @@ TEST(CodeSection, LinesBetweenProceduresAreDroppedAtTheNextSubLine) {
 TEST(CodeSection, BackslashesBeforeUAreMadeSafeForJavaComments) {
     ConversionState s;
     StartForm(s);
+    s.optEmbedVbCode = true;
     Feed(s, {"Begin VB.Form Form1", "End", "Private Sub Form_Load()", "    ChDir \"c:\\users\""});
     EXPECT_EQ("\r\n    //         ChDir \"c:\\\\users\"", s.vbCommentLines);
 }

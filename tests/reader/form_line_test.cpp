@@ -1,5 +1,5 @@
 // The one pass over a form line against the plain searches it stands for:
-// trimmed text, first "=" and the name before it, "Menu", and the translation mark, on lines of
+// trimmed text, first "=" and the name before it, "Menu", and the letters after a ".", on lines of
 // every length around the sixteen-byte blocks the pass reads, with the marks
 // at every position.
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ LineFacts Expected(std::string_view line) {
     }
     for (std::size_t dot = squeezed.find('.'); dot != std::string::npos; dot = squeezed.find('.', dot + 1)) {
         const char next = dot + 1 < squeezed.size() ? squeezed[dot + 1] : '\0';
-        facts.mayTranslate = facts.mayTranslate || next == 'T' || next == 'C' || next == 'A' || next == 'S';
+        facts.dotLetters |= next == 'T' ? kDotT : next == 'C' ? kDotC : next == 'A' ? kDotA : next == 'S' ? kDotS : 0;
     }
     return facts;
 }
@@ -40,7 +40,7 @@ void ExpectSameFacts(const std::string& line) {
     EXPECT_EQ(want.equals, got.equals) << shown;
     EXPECT_EQ(want.nameLength, got.nameLength) << shown;
     EXPECT_EQ(want.holdsMenu, got.holdsMenu) << shown;
-    EXPECT_EQ(want.mayTranslate, got.mayTranslate) << shown;
+    EXPECT_EQ(want.dotLetters, got.dotLetters) << shown;
 }
 
 TEST(LineScan, FindsWhatThePlainSearchesFind) {
@@ -76,6 +76,37 @@ TEST(LineScan, RandomLinesOfTheBytesThatMatter) {
         std::string line(random() % 70, ' ');
         for (char& c : line) c = alphabet[random() % alphabet.size()];
         ExpectSameFacts(line);
+    }
+}
+
+std::string Squeezed(std::string_view line) {
+    std::string squeezed;
+    for (char c : line) {
+        if (c != ' ') squeezed += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    return squeezed;
+}
+
+// The search in the squeezed version without making it, against the search
+// in the made version, for the words the reader and the translations look for.
+TEST(SqueezedSearch, FindsWhatTheSearchInTheSqueezedCopyFinds) {
+    const std::vector<std::string> words = {".TEXT=", ".CAPTION=", ".ADDITEM", ".SHOW", "BEGIN", "BEGINPROPERTY"};
+    std::vector<std::string> lines = {"", "   ", "Text1.Text = s", "  l . c Apt ion= 1", "x.text .TEXT=",
+                                      "Begin VB.Form F", "  b e g i n", "BeginProperty Font", "Be\tgin",
+                                      "a.AddItem", "a.ADDITE", ". S h o w", "\xC3\xA9.Show"};
+    std::mt19937 random(11);
+    const std::string alphabet = "  .=TtEeXxCcAaPpIiOoNnDdMmSsHhWwBbGgRrYy\t\xC3";
+    for (int n = 0; n < 20000; ++n) {
+        std::string line(random() % 40, ' ');
+        for (char& c : line) c = alphabet[random() % alphabet.size()];
+        lines.push_back(line);
+    }
+    for (const std::string& line : lines) {
+        const std::string squeezed = Squeezed(line);
+        for (const std::string& word : words) {
+            EXPECT_EQ(squeezed.find(word), FindSqueezed(line, word)) << "[" << line << "] " << word;
+            EXPECT_EQ(squeezed.starts_with(word), SqueezedStartsWith(line, word)) << "[" << line << "] " << word;
+        }
     }
 }
 

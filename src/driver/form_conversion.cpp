@@ -4,6 +4,7 @@
 #include "driver/form_conversion.h"
 
 #include "driver/class_template.h"
+#include "driver/run_code_page.h"
 #include "emit/emit_control.h"
 #include "emit/java_names.h"
 #include "platform/clock.h"
@@ -69,13 +70,18 @@ void ReadLines(ConversionState& s, std::string_view text, const std::string& for
 
 }  // namespace
 
-void ReadForm(ConversionState& s, const std::string& formPath, const Display& display, const FileSystem& files) {
+namespace {
+
+void StartForm(ConversionState& s, const Display& display) {
     s.display = &display;
     s.designScreenWidth = static_cast<float>(display.ScreenWidthTwips() / display.TwipsPerPixelX());
     s.designScreenHeight = static_cast<float>(display.ScreenHeightTwips() / display.TwipsPerPixelY());
     ResetFormState(s);
+}
 
-    std::string text = ReadTextBytes(files, formPath, "form file");
+// The form's lines read into the state's buffers, from its text as the
+// state's code page makes it.
+void ConvertFormText(ConversionState& s, const std::string& formPath, std::string text) {
     if (s.codePage) text = DecodeToUtf8(text, s.codePage->page);
     s.quote = "\"";
     ReadLines(s, text, formPath);
@@ -91,6 +97,13 @@ void ReadForm(ConversionState& s, const std::string& formPath, const Display& di
     RequireFormName(s.formName);
     AddMenuBar(s);
     EmitControlArrays(s);
+}
+
+}  // namespace
+
+void ReadForm(ConversionState& s, const std::string& formPath, const Display& display, const FileSystem& files) {
+    StartForm(s, display);
+    ConvertFormText(s, formPath, ReadTextBytes(files, formPath, "form file"));
 }
 
 namespace {
@@ -116,7 +129,7 @@ std::string FormPageText(const ConversionState& s) {
            "</applet>\r\n" + "<hr>\r\n" + "<a href=" + q + s.formName + ".java" + q + ">The source.</a>\r\n");
 }
 
-PreparedForm PrepareForm(const ConversionState& run, const std::string& destinationFolder,
+PreparedForm PrepareForm(const ConversionState& run, RunCodePage& codePage, const std::string& destinationFolder,
                          const std::string& formPath, const std::string& formFile, const Display& display,
                          const Clock& clock, FileSystem& files) {
     PreparedForm form;
@@ -125,8 +138,11 @@ PreparedForm PrepareForm(const ConversionState& run, const std::string& destinat
         s->optApplet = run.optApplet;
         s->optTranslateCode = run.optTranslateCode;
         s->optEmbedVbCode = run.optEmbedVbCode;
-        s->codePage = run.codePage;
-        ReadForm(*s, formFile, display, files);
+        StartForm(*s, display);
+        std::string text = ReadTextBytes(files, formFile, "form file");
+        // ASCII reads the same in every code page.
+        if (!IsAscii(text)) s->codePage = codePage.ForTextBeyondAscii();
+        ConvertFormText(*s, formFile, std::move(text));
         form.formName = s->formName;
         form.javaFile = ResolveOutputPath(files, destinationFolder, s->formName + ".java");
         form.pageFile = ResolveOutputPath(files, destinationFolder, s->formName + ".htm");

@@ -10,6 +10,8 @@
 
 namespace tarnwick {
 
+class RunCodePage;
+
 // Converted; stopped by the user at the overwrite question; failed (the
 // failure has been shown).
 enum class FormResult { Continue, Exit, Failed };
@@ -34,8 +36,9 @@ struct PreparedForm {
 };
 
 // formPath is the path as the project file writes it; formFile the path to
-// read it from. Takes the options of the run's state, a fresh state otherwise.
-PreparedForm PrepareForm(const ConversionState& run, const std::string& destinationFolder,
+// read it from. Takes the options of the run's state, a fresh state
+// otherwise, and the run's code page when its bytes go beyond ASCII.
+PreparedForm PrepareForm(const ConversionState& run, RunCodePage& codePage, const std::string& destinationFolder,
                          const std::string& formPath, const std::string& formFile, const Display& display,
                          const Clock& clock, FileSystem& files);
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "driver/form_conversion.h"
+#include "driver/run_code_page.h"
 #include "platform/display.h"
 #include "platform/file_system.h"
 #include "platform/host.h"
@@ -88,25 +89,32 @@ RunResult ConvertForms(ConversionState& state, const RunRequest& request, const 
         forms.push_back({formPath, FormFileOf(files, projectFolder, formPath)});
         formFiles.push_back(forms.back().file);
     }
-    state.codePage = ChooseRunCodePage(files, formFiles, request.codePage, request.jobs);
+    RunCodePage codePage(files, std::move(formFiles), request.codePage, request.jobs);
     // Forms are converted on a pool of threads and committed here, one by one
     // in project order, exactly as one thread would do it.
     const DisplaySnapshot display(platform.display);
     int failed = 0;
     bool stopped = false;
-    RunInOrder<PreparedForm>(
-        ShapeFor(request.jobs, forms.size()), forms.size(),
-        [&](std::size_t i) {
-            return PrepareForm(state, folder, forms[i].path, forms[i].file, display, platform.clock, files);
-        },
-        [&](std::size_t i, PreparedForm& form) {
-            platform.host.ShowStatus(forms[i].path, true);
-            const FormResult result = CommitForm(state, folder, forms[i].path, form, platform);
-            failed += result == FormResult::Failed;
-            stopped = result == FormResult::Exit;
-            return !stopped;
-        },
-        [&](PreparedForm& form) { DiscardForm(form, files); }, [&] { platform.host.KeepResponsive(); });
+    try {
+        RunInOrder<PreparedForm>(
+            ShapeFor(request.jobs, forms.size()), forms.size(),
+            [&](std::size_t i) {
+                return PrepareForm(state, codePage, folder, forms[i].path, forms[i].file, display, platform.clock,
+                                   files);
+            },
+            [&](std::size_t i, PreparedForm& form) {
+                platform.host.ShowStatus(forms[i].path, true);
+                const FormResult result = CommitForm(state, folder, forms[i].path, form, platform);
+                failed += result == FormResult::Failed;
+                stopped = result == FormResult::Exit;
+                return !stopped;
+            },
+            [&](PreparedForm& form) { DiscardForm(form, files); }, [&] { platform.host.KeepResponsive(); });
+    } catch (...) {
+        state.codePage = codePage.Settled(false);
+        throw;
+    }
+    state.codePage = codePage.Settled(!stopped);
     if (stopped) {
         platform.host.ShowStatus("stopped", false);
         return RunResult::Exit;

@@ -320,6 +320,39 @@ TEST_F(ProjectRun, TwoRunsInOneProcess) {
     EXPECT_NE(ReadFileBytes(out + "/Form1.java").find(" extends Applet "), std::string::npos);
 }
 
+// The forms are read once, by their conversion, yet the code page is the one
+// of the whole project: here the Charset of an ASCII form before the form in
+// 1251, with one worker and with eight, and for a run stopped before it.
+TEST_F(ProjectRun, TheCodePageComesFromEveryFormWhetherTheRunReachesItOrNot) {
+    WriteFileBytes(Form("Fonts"), CrLfLines({"VERSION 5.00", "Begin VB.Form Fonts ", "   Caption = \"F\"",
+                                             "   BeginProperty Font ", "      Name = \"Arial\"",
+                                             "      Charset = 204", "   EndProperty", "End"}));
+    WriteFileBytes(Form("Cyr"), BlankForm("Cyr", "\xC8\xEC\xFF"));
+    const std::vector<std::string> lines = {"Form=" + Form("Fonts"), "Form=" + Form("Form1"), "Form=" + Form("Cyr")};
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    WriteFileBytes(project, text);
+    const CodePageChoice cyrillic{CodePage{1251}, CodePageSource::Charset};
+    for (unsigned jobs : {1u, 8u}) {
+        for (bool stopped : {false, true}) {
+            fs::remove_all(out);
+            fs::create_directory(out);
+            if (stopped) WriteFileBytes(out + "/Form1.java", "old\r\n");
+            machine.host = ScriptedHost({false});
+            RunRequest request;
+            request.projectPath = project;
+            request.destination = out;
+            request.jobs = jobs;
+            EXPECT_EQ(stopped ? RunResult::Exit : RunResult::Complete,
+                      ConvertProject(state, request, machine.platform));
+            EXPECT_EQ(std::optional(cyrillic), state.codePage) << jobs << " " << stopped;
+            if (!stopped) {
+                EXPECT_NE(ReadFileBytes(out + "/Cyr.htm").find("\xD0\x98\xD0\xBC\xD1\x8F"), std::string::npos);
+            }
+        }
+    }
+}
+
 TEST_F(ProjectRun, BadFormNamesFailBeforeAnythingIsWritten) {
     const std::vector<std::string> names = {"..\\x", "/etc/x", "a & del", "a b", std::string(201, 'n')};
     std::vector<std::string> lines;

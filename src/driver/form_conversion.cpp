@@ -68,10 +68,6 @@ void ReadLines(ConversionState& s, std::string_view text, const std::string& for
     if (!s.formBlockEmitted) throw ConversionFailure("no form block in " + formPath);
 }
 
-}  // namespace
-
-namespace {
-
 void StartForm(ConversionState& s, const Display& display) {
     s.display = &display;
     s.designScreenWidth = static_cast<float>(display.ScreenWidthTwips() / display.TwipsPerPixelX());

@@ -5,6 +5,10 @@
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_err.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -62,18 +66,28 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 }  // namespace
 
 bool IsAscii(std::string_view text) {
-    // Eight bytes at a time: the text of most projects is ASCII throughout.
+    // Most projects are ASCII throughout, so the whole text is usually seen:
+    // sixty-four bytes a round, their high bits gathered before one test.
+    const char* p = text.data();
+    std::size_t n = text.size();
+#if defined(__SSE2__)
+    for (; n >= 64; p += 64, n -= 64) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 48));
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d))) != 0) return false;
+    }
+#endif
     constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
-    std::size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
+    for (; n >= 8; p += 8, n -= 8) {
         std::uint64_t word;
-        std::memcpy(&word, text.data() + i, sizeof word);
+        std::memcpy(&word, p, sizeof word);
         if (word & kHighBits) return false;
     }
-    for (; i < text.size(); ++i) {
-        if (static_cast<unsigned char>(text[i]) > 127) return false;
-    }
-    return true;
+    unsigned char any = 0;
+    for (; n > 0; --n) any |= static_cast<unsigned char>(*p++);
+    return any < 0x80;
 }
 
 bool IsValidUtf8(std::string_view text) {

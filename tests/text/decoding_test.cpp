@@ -1,5 +1,6 @@
 // Code page names and decoding: each Windows table through ICU, and the rule
-// that an undefined sequence keeps its first byte and decoding goes on.
+// that an undefined sequence keeps its first byte and decoding goes on; the
+// ASCII test at every length and place.
 #include <gtest/gtest.h>
 
 #include "text/code_page.h"
@@ -84,6 +85,23 @@ TEST(Decoding, AnyBytesGiveValidUtf8InEveryPage) {
         const std::string text = DecodeToUtf8(bytes, CodePage{page});
         EXPECT_TRUE(IsValidUtf8(text)) << page;
         EXPECT_GE(text.size(), bytes.size()) << page << ": no byte is lost";
+    }
+}
+
+// Every length around the sixty-four and eight byte rounds of the test, a
+// byte above 127 at every place in turn (0x80 and 0xFF), and plain ASCII.
+TEST(Decoding, AByteAbove127IsSeenAtEveryPlace) {
+    for (std::size_t length = 0; length <= 200; ++length) {
+        std::string text(length, '\x7F');
+        EXPECT_TRUE(IsAscii(text)) << length;
+        for (std::size_t at = 0; at < length; ++at) {
+            for (char high : {'\x80', '\xFF'}) {
+                text[at] = high;
+                EXPECT_FALSE(IsAscii(text)) << length << " " << at;
+                EXPECT_FALSE(IsAscii(std::string_view(text).substr(at))) << length << " " << at;
+            }
+            text[at] = '\x7F';
+        }
     }
 }
 

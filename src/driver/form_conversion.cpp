@@ -125,7 +125,7 @@ std::string FormPageText(const ConversionState& s) {
            "</applet>\r\n" + "<hr>\r\n" + "<a href=" + q + s.formName + ".java" + q + ">The source.</a>\r\n");
 }
 
-PreparedForm PrepareForm(const ConversionState& run, RunCodePage& codePage, const std::string& destinationFolder,
+PreparedForm PrepareForm(const ConversionState& run, RunCodePage& codePage, const std::string& outputFolder,
                          const std::string& formPath, const std::string& formFile, const Display& display,
                          const Clock& clock, FileSystem& files) {
     PreparedForm form;
@@ -140,8 +140,8 @@ PreparedForm PrepareForm(const ConversionState& run, RunCodePage& codePage, cons
         if (!IsAscii(text)) s->codePage = codePage.ForTextBeyondAscii();
         ConvertFormText(*s, formFile, std::move(text));
         form.formName = s->formName;
-        form.javaFile = ResolveOutputPath(files, destinationFolder, s->formName + ".java");
-        form.pageFile = ResolveOutputPath(files, destinationFolder, s->formName + ".htm");
+        form.javaFile = outputFolder + s->formName + ".java";
+        form.pageFile = outputFolder + s->formName + ".htm";
         WriteTemporaries(form, *s, clock, files);
     } catch (const ConversionFailure& failure) {
         form.failure = failure.what();

@@ -36,9 +36,10 @@ struct PreparedForm {
 };
 
 // formPath is the path as the project file writes it; formFile the path to
-// read it from. Takes the options of the run's state, a fresh state
-// otherwise, and the run's code page when its bytes go beyond ASCII.
-PreparedForm PrepareForm(const ConversionState& run, RunCodePage& codePage, const std::string& destinationFolder,
+// read it from; outputFolder the destination as the system finds it (see
+// ResolveOutputPath), ending in "/". Takes the options of the run's state, a
+// fresh state otherwise, and the run's code page when its bytes go beyond ASCII.
+PreparedForm PrepareForm(const ConversionState& run, RunCodePage& codePage, const std::string& outputFolder,
                          const std::string& formPath, const std::string& formFile, const Display& display,
                          const Clock& clock, FileSystem& files);
 

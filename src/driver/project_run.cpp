@@ -35,13 +35,15 @@ bool FormPathOf(std::string_view rawLine, std::string& formPath) {
 
 // The destination exists as a folder that takes files, or the run fails
 // before any form is read; what an earlier run killed while writing left
-// there goes.
-void PrepareDestination(FileSystem& files, const std::string& typed, const std::string& folder) {
+// there goes. The folder as the system finds it, ending in "/", where the
+// run's files are written.
+std::string PrepareDestination(FileSystem& files, const std::string& typed, const std::string& folder) {
     std::string path = ResolveOutputPath(files, folder, "");
     if (path.size() > 1) path.pop_back();
     const std::string reason = files.PrepareFolder(path);
     if (!reason.empty()) throw ConversionFailure("the destination " + typed + " cannot be used: " + reason);
     files.RemoveLeftoverTemporaries(path);
+    return ResolveOutputPath(files, folder, "");
 }
 
 // The folder part of the project file's path ("" when it has none).
@@ -79,7 +81,7 @@ RunResult ConvertForms(ConversionState& state, const RunRequest& request, const 
                        Platform& platform) {
     FileSystem& files = platform.files;
     std::vector<std::string> lines = ReadTextLines(files, request.projectPath, "project file");
-    PrepareDestination(files, request.destination, folder);
+    const std::string outputFolder = PrepareDestination(files, request.destination, folder);
     const std::string projectFolder = ProjectFolder(files, request.projectPath);
     std::vector<ProjectForm> forms;
     std::vector<std::string> formFiles;
@@ -99,7 +101,7 @@ RunResult ConvertForms(ConversionState& state, const RunRequest& request, const 
         RunInOrder<PreparedForm>(
             ShapeFor(request.jobs, forms.size()), forms.size(),
             [&](std::size_t i) {
-                return PrepareForm(state, codePage, folder, forms[i].path, forms[i].file, display, platform.clock,
+                return PrepareForm(state, codePage, outputFolder, forms[i].path, forms[i].file, display, platform.clock,
                                    files);
             },
             [&](std::size_t i, PreparedForm& form) {
@@ -119,11 +121,9 @@ RunResult ConvertForms(ConversionState& state, const RunRequest& request, const 
         platform.host.ShowStatus("stopped", false);
         return RunResult::Exit;
     }
-    files.WriteFileAtomically(ResolveOutputPath(files, folder, "makejava.bat"), state.batchText + "\r\n");
-    files.WriteFileAtomically(ResolveOutputPath(files, folder, "makejava.sh"), state.compileScriptText,
-                              FileMode::Executable);
-    files.WriteFileAtomically(ResolveOutputPath(files, folder, "demo.htm"),
-                              WithPageMark(state.indexPageText + "\r\n"));
+    files.WriteFileAtomically(outputFolder + "makejava.bat", state.batchText + "\r\n");
+    files.WriteFileAtomically(outputFolder + "makejava.sh", state.compileScriptText, FileMode::Executable);
+    files.WriteFileAtomically(outputFolder + "demo.htm", WithPageMark(state.indexPageText + "\r\n"));
     platform.host.ShowStatus(FinalStatus(static_cast<int>(forms.size()), failed), false);
     return RunResult::Complete;
 }

@@ -76,7 +76,14 @@ std::string ResolveOutputPath(const FileSystem& files, const std::string& folder
 
 std::string ReadTextBytes(const FileSystem& files, const std::string& written, const std::string& what) {
     std::string bytes;
-    ReadResult result = files.ReadFile(ResolvePath(files, written), bytes);
+    // A path that opens as written needs no resolving; one that does not is
+    // resolved and, when that finds another path, read from there.
+    const std::string slashed = Slashed(written);
+    ReadResult result = files.ReadFile(slashed, bytes);
+    if (result.failure != ReadFailure::None) {
+        const std::string resolved = ResolvePath(files, written);
+        if (resolved != slashed) result = files.ReadFile(resolved, bytes);
+    }
     switch (result.failure) {
         case ReadFailure::None: break;
         case ReadFailure::CannotOpen: ThrowFileFailure("open " + what, written, result.error);

@@ -31,20 +31,21 @@ inline void ResetText(std::string& field, const char (&value)[N]) {
 }  // namespace
 
 void AddControl(ConversionState& state) {
-    ControlRecord row;
-    row.name = state.ctlName;
-    row.vbType = state.ctlType;
-    row.isArray = state.ctlIsArray;
-    row.index = IndexValue(state.ctlIndex);
-    row.javaClass = state.javaClass;
-
+    const std::int16_t index = IndexValue(state.ctlIndex);
     state.controlCount += 1;
     if (state.controlCount > state.controlCapacity) {
         state.controlCapacity += 100;
         state.controlTable.resize(static_cast<std::size_t>(state.controlCapacity));
     }
+    // The row is written in place: its texts are copied once.
+    ControlRecord& row = state.controlTable[static_cast<std::size_t>(state.controlCount - 1)];
+    row.name = state.ctlName;
+    row.vbType = state.ctlType;
+    row.isArray = state.ctlIsArray;
+    row.index = index;
+    row.handled = false;
+    row.javaClass = state.javaClass;
     state.controlNames.Add(row.name, state.controlCount - 1);
-    state.controlTable[static_cast<std::size_t>(state.controlCount - 1)] = std::move(row);
 }
 
 void ResetControlProperties(ConversionState& s) {

@@ -85,22 +85,22 @@ void StartControlBlock(ConversionState& s, const FormLine& line) {
 
 bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
 
-constexpr std::string_view kProcedureModifiers[] = {"Private", "Public", "Friend", "Static"};
-
 // The text after the leading words Private, Public, Friend and Static, each
-// with the blanks or tabs that follow it.
+// with the blanks or tabs that follow it, in any order.
 std::string_view AfterProcedureModifiers(std::string_view t) {
-    for (bool stripped = true; stripped;) {
-        stripped = false;
-        for (std::string_view word : kProcedureModifiers) {
-            if (t.size() > word.size() && StartsWith(t, word) && IsBlankOrTab(t[word.size()])) {
-                t.remove_prefix(word.size());
-                while (!t.empty() && IsBlankOrTab(t.front())) t.remove_prefix(1);
-                stripped = true;
-            }
+    for (;;) {
+        // The first two letters tell which of the words alone can stand there.
+        std::string_view word;
+        switch (t.empty() ? '\0' : t[0]) {
+            case 'P': word = t.size() > 1 && t[1] == 'r' ? "Private" : "Public"; break;
+            case 'F': word = "Friend"; break;
+            case 'S': word = "Static"; break;
+            default: return t;
         }
+        if (t.size() <= word.size() || !StartsWith(t, word) || !IsBlankOrTab(t[word.size()])) return t;
+        t.remove_prefix(word.size());
+        while (!t.empty() && IsBlankOrTab(t.front())) t.remove_prefix(1);
     }
-    return t;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The identifier test of names that reach the generated class.
 #include "reader/names.h"
 
+#include <array>
 #include <string>
 
 #include "reader/conversion_failure.h"
@@ -10,14 +11,23 @@ namespace tarnwick {
 
 namespace {
 
-bool IsLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c > 127; }
+constexpr bool IsLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c > 127; }
+
+// Which bytes may stand in a name after its first: one lookup per byte.
+constexpr std::array<bool, 256> kNameBytes = [] {
+    std::array<bool, 256> bytes{};
+    for (int c = 0; c < 256; ++c) {
+        bytes[c] = IsLetter(static_cast<unsigned char>(c)) || (c >= '0' && c <= '9') || c == '_';
+    }
+    return bytes;
+}();
 
 }  // namespace
 
 bool IsName(std::string_view text, std::size_t longest) {
     if (text.empty() || text.size() > longest || !IsLetter(static_cast<unsigned char>(text[0]))) return false;
     for (unsigned char c : text) {
-        if (!IsLetter(c) && !(c >= '0' && c <= '9') && c != '_') return false;
+        if (!kNameBytes[c]) return false;
     }
     return true;
 }

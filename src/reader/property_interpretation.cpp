@@ -47,12 +47,12 @@ std::uint32_t ColourNumber(std::string_view value) {
     return negative ? ~number + 1 : number;
 }
 
-std::string Unquoted(std::string_view name, std::string_view value) {
+std::string_view Unquoted(std::string_view name, std::string_view value) {
     if (value.size() < 2) {
         throw ConversionFailure("cannot take the quotes off the value of " + std::string(name) + " (" +
                                 QuoteForMessage(value) + ")");
     }
-    return std::string(value.substr(1, value.size() - 2));
+    return value.substr(1, value.size() - 2);
 }
 
 long long Pixels(std::string_view name, double twips, double twipsPerPixel) {
@@ -82,66 +82,120 @@ std::string_view TableName(const ConversionState& state, std::string_view name) 
     return name;
 }
 
-void ApplySize(ConversionState& s, std::string_view name, std::string_view value) {
+// The properties the table knows, by their names as it knows them.
+enum class Property {
+    Unknown, Height, Width, ClientHeight, ClientWidth, Top, Left, X1, X2, Y1, Y2,
+    FontName, Weight, Size, FontSize, Italic, FontBold,
+    ForeColor, BackColor, FillColor, BorderColor,
+    Max, Min, Value, LargeChange, Interval,
+    Shape, Text, Caption, PasswordChar, MultiLine, Alignment, Index,
+};
+
+// Most lines of a form hold properties, many of them ones the table does
+// not know (TabIndex, ScaleHeight): the length picks the few names to
+// compare with, so that no name is compared with all of them.
+Property PropertyNamed(std::string_view name) {
+    auto is = [&](std::string_view known) { return name == known; };
+    switch (name.size()) {
+        case 2:
+            if (is("X1")) return Property::X1;
+            if (is("X2")) return Property::X2;
+            if (is("Y1")) return Property::Y1;
+            if (is("Y2")) return Property::Y2;
+            break;
+        case 3:
+            if (is("Top")) return Property::Top;
+            if (is("Max")) return Property::Max;
+            if (is("Min")) return Property::Min;
+            break;
+        case 4:
+            if (is("Left")) return Property::Left;
+            if (is("Text")) return Property::Text;
+            if (is("name")) return Property::FontName;
+            if (is("size")) return Property::Size;
+            break;
+        case 5:
+            if (is("Width")) return Property::Width;
+            if (is("Index")) return Property::Index;
+            if (is("Value")) return Property::Value;
+            if (is("Shape")) return Property::Shape;
+            break;
+        case 6:
+            if (is("Height")) return Property::Height;
+            if (is("weight")) return Property::Weight;
+            if (is("italic")) return Property::Italic;
+            break;
+        case 7:
+            if (is("Caption")) return Property::Caption;
+            break;
+        case 8:
+            if (is("FontName")) return Property::FontName;
+            if (is("FontSize")) return Property::FontSize;
+            if (is("FontBold")) return Property::FontBold;
+            if (is("Interval")) return Property::Interval;
+            break;
+        case 9:
+            if (is("ForeColor")) return Property::ForeColor;
+            if (is("BackColor")) return Property::BackColor;
+            if (is("FillColor")) return Property::FillColor;
+            if (is("MultiLine")) return Property::MultiLine;
+            if (is("Alignment")) return Property::Alignment;
+            break;
+        case 10:
+            if (is("FontItalic")) return Property::Italic;
+            break;
+        case 11:
+            if (is("ClientWidth")) return Property::ClientWidth;
+            if (is("BorderColor")) return Property::BorderColor;
+            if (is("LargeChange")) return Property::LargeChange;
+            break;
+        case 12:
+            if (is("ClientHeight")) return Property::ClientHeight;
+            if (is("PasswordChar")) return Property::PasswordChar;
+            break;
+        default:
+            break;
+    }
+    return Property::Unknown;
+}
+
+void ApplySize(ConversionState& s, Property property, std::string_view name, std::string_view value) {
     double v = RequireDecimal(name, value);
-    if (name == "Height") {
-        s.ctlRows = FloorToWhole(v / 196, name);
-        s.ctlHeight = AtLeastOne(Pixels(name, v, TwipsPerPixelY(s)));
-    } else if (name == "Width") {
-        s.ctlColumns = FloorToWhole(v / 115, name);
-        s.ctlWidth = AtLeastOne(Pixels(name, v, TwipsPerPixelX(s)));
-    } else if (name == "ClientHeight") {
-        s.ctlHeight = AtLeastOne(Pixels(name, v, TwipsPerPixelY(s)));
-    } else if (name == "ClientWidth") {
-        s.ctlWidth = AtLeastOne(Pixels(name, v, TwipsPerPixelX(s)));
-    } else if (name == "Top") {
-        s.ctlTop = Pixels(name, v + s.containerTop, TwipsPerPixelY(s));
-    } else if (name == "Left") {
-        s.ctlLeft = Pixels(name, v + s.containerLeft, TwipsPerPixelX(s));
-    } else if (name == "X1") {
-        s.ctlX1 = Pixels(name, v, TwipsPerPixelX(s));
-    } else if (name == "X2") {
-        s.ctlX2 = Pixels(name, v, TwipsPerPixelX(s));
-    } else if (name == "Y1") {
-        s.ctlY1 = Pixels(name, v, TwipsPerPixelY(s));
-    } else if (name == "Y2") {
-        s.ctlY2 = Pixels(name, v, TwipsPerPixelY(s));
+    switch (property) {
+        case Property::Height:
+            s.ctlRows = FloorToWhole(v / 196, name);
+            s.ctlHeight = AtLeastOne(Pixels(name, v, TwipsPerPixelY(s)));
+            break;
+        case Property::Width:
+            s.ctlColumns = FloorToWhole(v / 115, name);
+            s.ctlWidth = AtLeastOne(Pixels(name, v, TwipsPerPixelX(s)));
+            break;
+        case Property::ClientHeight: s.ctlHeight = AtLeastOne(Pixels(name, v, TwipsPerPixelY(s))); break;
+        case Property::ClientWidth: s.ctlWidth = AtLeastOne(Pixels(name, v, TwipsPerPixelX(s))); break;
+        case Property::Top: s.ctlTop = Pixels(name, v + s.containerTop, TwipsPerPixelY(s)); break;
+        case Property::Left: s.ctlLeft = Pixels(name, v + s.containerLeft, TwipsPerPixelX(s)); break;
+        case Property::X1: s.ctlX1 = Pixels(name, v, TwipsPerPixelX(s)); break;
+        case Property::X2: s.ctlX2 = Pixels(name, v, TwipsPerPixelX(s)); break;
+        case Property::Y1: s.ctlY1 = Pixels(name, v, TwipsPerPixelY(s)); break;
+        case Property::Y2: s.ctlY2 = Pixels(name, v, TwipsPerPixelY(s)); break;
+        default: break;
     }
 }
 
-bool IsSizeName(const ConversionState& s, std::string_view name) {
-    if (name == "ClientWidth" || name == "ClientHeight") return s.ctlType == "Form";
-    return name == "Height" || name == "Width" || name == "Top" || name == "Left" || name == "X1" ||
-           name == "X2" || name == "Y1" || name == "Y2";
-}
-
-bool ApplyFont(ConversionState& s, std::string_view name, std::string_view value) {
-    if (name == "name" || name == "FontName") {
-        s.ctlFontName = JavaFontFamily(Unquoted(name, value));
-    } else if (name == "weight") {
-        s.ctlFontStyle = RequireDecimal(name, value) == 400 ? "PLAIN" : "BOLD";
-    } else if (name == "size") {
-        s.ctlFontSize = FloorToWhole(RequireDecimal(name, value), name);
-    } else if (name == "FontSize") {
-        s.ctlFontSize = FloorToWhole(RequireDecimal(name, value) * 1.75, name);
-    } else if (name == "italic" || name == "FontItalic") {
-        if (Contains(value, "True")) s.ctlFontStyle = "ITALIC";
-    } else if (name == "FontBold") {
-        if (Contains(value, "True")) s.ctlFontStyle = "BOLD";
-    } else {
-        return false;
+void ApplyFont(ConversionState& s, Property property, std::string_view name, std::string_view value) {
+    switch (property) {
+        case Property::FontName: s.ctlFontName = JavaFontFamily(Unquoted(name, value)); break;
+        case Property::Weight: s.ctlFontStyle = RequireDecimal(name, value) == 400 ? "PLAIN" : "BOLD"; break;
+        case Property::Size: s.ctlFontSize = FloorToWhole(RequireDecimal(name, value), name); break;
+        case Property::FontSize: s.ctlFontSize = FloorToWhole(RequireDecimal(name, value) * 1.75, name); break;
+        case Property::Italic:
+            if (Contains(value, "True")) s.ctlFontStyle = "ITALIC";
+            break;
+        case Property::FontBold:
+            if (Contains(value, "True")) s.ctlFontStyle = "BOLD";
+            break;
+        default: break;
     }
-    return true;
-}
-
-bool ApplyColour(ConversionState& s, std::string_view name, std::string_view value) {
-    std::string* field = name == "ForeColor"     ? &s.ctlForeColor
-                         : name == "BackColor"   ? &s.ctlBackColor
-                         : name == "FillColor"   ? &s.ctlFillColor
-                         : name == "BorderColor" ? &s.ctlBorderColor
-                                                 : nullptr;
-    if (field) *field = ColourText(value);
-    return field != nullptr;
 }
 
 // A value written into the class as a number: the number it begins with
@@ -162,17 +216,6 @@ std::string WholeIndex(std::string_view value) {
         throw ConversionFailure("Index " + QuoteForMessage(value) + " is not a number from -32768 to 32767");
     }
     return FormatWhole(static_cast<long long>(rounded));
-}
-
-bool ApplyNumber(ConversionState& s, std::string_view name, std::string_view value) {
-    std::string* field = name == "Max"           ? &s.ctlMax
-                         : name == "Min"         ? &s.ctlMin
-                         : name == "Value"       ? &s.ctlValue
-                         : name == "LargeChange" ? &s.ctlLargeChange
-                         : name == "Interval"    ? &s.ctlInterval
-                                                 : nullptr;
-    if (field) *field = LeadingNumber(name, value);
-    return field != nullptr;
 }
 
 void ApplyText(ConversionState& s, std::string_view name, std::string_view value) {
@@ -198,14 +241,19 @@ std::string CutForMessage(std::string_view text) {
 
 std::string QuoteForMessage(std::string_view text) { return "\"" + CutForMessage(text) + "\""; }
 
-std::string ColourText(std::string_view value) {
+void AppendColourText(std::string& out, std::string_view value) {
     std::uint32_t number = ColourNumber(value);
     if ((number >> 24) == 0x80 && (number & 0xFFFFFF) < kSystemColours.size()) {
-        return kSystemColours[number & 0xFFFFFF];
+        out += kSystemColours[number & 0xFFFFFF];
+        return;
     }
-    std::string text;
-    AppendAll(text, WholeText(number & 0xFF), ", ", WholeText((number >> 8) & 0xFF), ", ",
+    AppendAll(out, WholeText(number & 0xFF), ", ", WholeText((number >> 8) & 0xFF), ", ",
               WholeText((number >> 16) & 0xFF));
+}
+
+std::string ColourText(std::string_view value) {
+    std::string text;
+    AppendColourText(text, value);
     return text;
 }
 
@@ -218,25 +266,45 @@ std::string JavaFontFamily(std::string_view vbFontName) {
 }
 
 void ApplyProperty(ConversionState& s, std::string_view rawName, std::string_view value) {
-    std::string_view name = TableName(s, rawName);
-    if (IsSizeName(s, name)) {
-        ApplySize(s, name, value);
-    } else if (ApplyFont(s, name, value) || ApplyColour(s, name, value) || ApplyNumber(s, name, value)) {
-    } else if (name == "Shape") {
-        if (const char* word = ShapeWord(value)) s.ctlShape = word;
-    } else if (name == "Text") {
-        ApplyText(s, name, value);
-    } else if (name == "Caption") {
-        s.ctlCaption = Unquoted(name, value);
-    } else if (name == "PasswordChar") {
-        s.ctlPasswordChar = Unquoted(name, value);
-    } else if (name == "MultiLine") {
-        if (Contains(value, "True")) s.ctlMultiLine = true;
-    } else if (name == "Alignment") {
-        s.ctlAlignment = std::string(value.substr(0, 1));
-    } else if (name == "Index") {
-        s.ctlIndex = WholeIndex(value);
-        s.ctlIsArray = true;
+    const std::string_view name = TableName(s, rawName);
+    switch (const Property property = PropertyNamed(name)) {
+        case Property::Unknown: break;
+        case Property::ClientHeight: case Property::ClientWidth:
+            // Only a form has a client area; in any other block the names mean nothing.
+            if (s.ctlType == "Form") ApplySize(s, property, name, value);
+            break;
+        case Property::Height: case Property::Width: case Property::Top: case Property::Left:
+        case Property::X1: case Property::X2: case Property::Y1: case Property::Y2:
+            ApplySize(s, property, name, value);
+            break;
+        case Property::FontName: case Property::Weight: case Property::Size: case Property::FontSize:
+        case Property::Italic: case Property::FontBold:
+            ApplyFont(s, property, name, value);
+            break;
+        // The colour texts are written over the field's own text, which keeps its storage.
+        case Property::ForeColor: AppendColourText(s.ctlForeColor.erase(), value); break;
+        case Property::BackColor: AppendColourText(s.ctlBackColor.erase(), value); break;
+        case Property::FillColor: AppendColourText(s.ctlFillColor.erase(), value); break;
+        case Property::BorderColor: AppendColourText(s.ctlBorderColor.erase(), value); break;
+        case Property::Max: s.ctlMax = LeadingNumber(name, value); break;
+        case Property::Min: s.ctlMin = LeadingNumber(name, value); break;
+        case Property::Value: s.ctlValue = LeadingNumber(name, value); break;
+        case Property::LargeChange: s.ctlLargeChange = LeadingNumber(name, value); break;
+        case Property::Interval: s.ctlInterval = LeadingNumber(name, value); break;
+        case Property::Shape:
+            if (const char* word = ShapeWord(value)) s.ctlShape = word;
+            break;
+        case Property::Text: ApplyText(s, name, value); break;
+        case Property::Caption: s.ctlCaption = Unquoted(name, value); break;
+        case Property::PasswordChar: s.ctlPasswordChar = Unquoted(name, value); break;
+        case Property::MultiLine:
+            if (Contains(value, "True")) s.ctlMultiLine = true;
+            break;
+        case Property::Alignment: s.ctlAlignment = value.substr(0, 1); break;
+        case Property::Index:
+            s.ctlIndex = WholeIndex(value);
+            s.ctlIsArray = true;
+            break;
     }
 }
 

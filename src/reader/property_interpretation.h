@@ -14,6 +14,7 @@ void ApplyProperty(ConversionState& state, std::string_view name, std::string_vi
 // "r, g, b" of a VB colour value ("&H00FF0000&", a decimal number, or
 // anything else as 0); system colours (&H800000nn&) by the standard scheme.
 std::string ColourText(std::string_view value);
+void AppendColourText(std::string& out, std::string_view value);
 
 // The Java font family of a VB font name.
 std::string JavaFontFamily(std::string_view vbFontName);

@@ -239,6 +239,33 @@ std::string MemberName(const ConversionState& state, std::string_view name) {
     return member;
 }
 
+namespace {
+
+// Whether decls holds a declaration " member = ..." or " member;".
+bool DeclaresMember(const std::string& decls, std::string_view member) {
+    const std::string lead = " " + std::string(member);
+    for (std::size_t at = decls.find(lead); at != std::string::npos; at = decls.find(lead, at + 1)) {
+        const std::string_view rest = std::string_view(decls).substr(at + lead.size());
+        if (rest.substr(0, 3) == " = " || rest.substr(0, 3) == ";\r\n") return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool IsControlMember(const ConversionState& state, std::string_view member) {
+    // A control's member is its name with the suffix of its name, so its
+    // name is member without some of the "_" it ends in.
+    for (std::string_view name = member; !name.empty(); name.remove_suffix(1)) {
+        for (int row : state.controlNames.RowsNamed(name)) {
+            const ControlRecord& control = state.controlTable[static_cast<std::size_t>(row)];
+            if (control.javaClass != "Form" && MemberName(state, name) == member) return true;
+        }
+        if (name.back() != '_') break;
+    }
+    return DeclaresMember(state.fieldDecls, member);
+}
+
 void AppendMemberNameIn(std::string& out, const ConversionState& state, std::string_view text) {
     std::size_t begin = 0;
     while (begin < text.size() && IsBlank(text[begin])) ++begin;

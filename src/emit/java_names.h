@@ -22,6 +22,12 @@ std::string_view MemberNameSuffix(const ConversionState& state, std::string_view
 // The name as a member of the form's class: name and its suffix.
 std::string MemberName(const ConversionState& state, std::string_view name);
 
+// Whether member is the member of a control of the form read so far: of a
+// row of the control table (arrays included) other than the form's own, or
+// declared in fieldDecls (labels, frames, timers, pictures, the suffixed
+// elements of arrays and the pictures' rectangles).
+bool IsControlMember(const ConversionState& state, std::string_view member);
+
 // Appends the member name of the leading name of text (text without its
 // blanks, up to the first "[" when it has one), keeping the rest of text,
 // blanks and index included: "    new " becomes "    new_ ", "new[2]" "new_[2]".

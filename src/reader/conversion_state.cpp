@@ -95,6 +95,7 @@ void ResetFormState(ConversionState& s) {
     s.controlNamesKnown = false;
     s.arrayAllocLines.Clear();
     s.arrayDeclLines.Clear();
+    s.fieldDeclLines.Clear();
     s.labelMembers.Clear();
     s.ctlIsArray = false;
     s.eventSerial = 0;

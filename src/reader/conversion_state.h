@@ -136,6 +136,7 @@ struct ConversionState {
     ControlNameIndex controlNames;     // kept by AddControl
     LineIndex arrayAllocLines{4};      // the lines of arrayAllocs
     LineIndex arrayDeclLines{2};       // the lines of arrayDecls
+    LineIndex fieldDeclLines{2};       // the lines of fieldDecls
     LabelMemberIndex labelMembers;     // "Label " members of fieldDecls
 };
 

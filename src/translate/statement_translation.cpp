@@ -7,7 +7,8 @@
 // Nor may the copied text reach beyond its statement: a line whose object
 // name is no name, or whose copied text would not stay inside the Java
 // statement, translates nothing either. The object of a statement is written
-// under its member name, a form shown under its class name.
+// under its member name, a form shown under its class name; a Show of a
+// name that is one of the form's controls translates nothing.
 #include "translate/statement_translation.h"
 
 #include "emit/java_names.h"
@@ -135,20 +136,27 @@ void TranslateShow(ConversionState& state, const FormLine& line) {
     // the dot cut the name short; the name is taken from the trimmed line.
     const std::string_view name = TrimSpaces(line.trimmed.substr(0, at));
     if (!IsName(name)) return;
+    // A name of one of this form's controls names that control there, not a
+    // form: nothing is translated (nor declared beside the control's member).
+    const std::string member = MemberName(state, name);
+    const std::string urlLine = "  URL " + member + ";\r\n";
+    const bool urlDeclared = state.optApplet && state.optTranslateCode &&
+                             state.fieldDeclLines.Contains(state.fieldDecls, urlLine);
+    if (!urlDeclared && IsControlMember(state, member)) return;
     // The other form's class and page; the URL member and the local
     // instance are members and locals of this class.
     const std::string className = ClassName(name);
     const std::string& q = state.quote;
     std::string& code = state.translatedCode;
     if (state.optApplet) {
-        const std::string member = MemberName(state, name);
         AppendAll(code, "try { \r\n           ", member, "  = new URL(getDocumentBase(), ", q, className, ".htm", q,
                   ");\r\n");
         AppendAll(code, "           this.getAppletContext().showDocument(", member, ");");
         code += "\r\n        }";
         code += "\r\n        catch (MalformedURLException e)  {e.printStackTrace();}";
-        // The member serves only the translated statements.
-        if (state.optTranslateCode) AppendAll(state.fieldDecls, "  URL ", member, ";\r\n");
+        // The member serves only the translated statements, and every Show
+        // of that form: it is declared once.
+        if (state.optTranslateCode && !urlDeclared) state.fieldDecls += urlLine;
     } else {
         AppendAll(code, " ", className, " ", name, "Instance = new ", className, "();");
         AppendAll(code, "\r\n    ", name, "Instance.show();");

@@ -1,8 +1,9 @@
 // Controls and forms whose names Java or the generated class takes: which
 // names move aside, the emission places that write the member name while
 // joined names, files, comments and texts keep the VB name, the members of
-// forms where a moved-aside name meets another control's name, and the
-// classes of such forms compiled by javac.
+// forms where a moved-aside name meets another control's name, the Shows
+// of forms and of control names, and the classes of such forms compiled by
+// javac.
 #include <cstdlib>
 
 #include "driver/project_run.h"
@@ -247,6 +248,15 @@ const ClashingForm kClashingForms[] = {
                 "    Label_.Caption = \"t\"", "End Sub"})},
     {"new_", Block("Frame", "this") + Block("Frame", "this_") + Block("CommandButton", "new"),
      CrLfLines({"Private Sub new_Click()", "    new.Caption = \"n\"", "End Sub"})},
+    // Shows of one form from two procedures, and of names of this form's
+    // controls (a button, a label, a timer, a picture's rectangle, a taken
+    // name and its member, a label array's element), which name no form.
+    {"Shows", Block("CommandButton", "cmdGo") + Block("Label", "lblInfo") + Block("Timer", "tmrTick") +
+                  Block("Image", "imgLogo") + Block("CommandButton", "new") + Block("Label", "lblCell", "2"),
+     CrLfLines({"Private Sub cmdGo_Click()", "    Form2.Show", "    cmdGo.Show", "    lblInfo.Show", "End Sub",
+                "Private Sub new_Click()", "    Form2.Show vbModal", "    tmrTick.Show", "    imgLogo_size.Show",
+                "    new.Show", "    new_.Show", "    lblCell_2.Show", "End Sub"})},
+    {"Form2", "", ""},
 };
 
 ConversionState ReadClashingForm(const ClashingForm& form, bool applet) {
@@ -269,6 +279,27 @@ TEST(TakenNames, ATakenNameMovesPastTheNamesOfTheFormsOtherControls) {
     EXPECT_NE(std::string::npos, s.actionBody.find("(evt.target ==new__) {\r\n        new_Click(arg);"));
     EXPECT_NE(std::string::npos,
               s.methodsCode.find("\r\n        new__.setLabel( \"a\");\r\n        new_.setLabel( \"b\");"));
+}
+
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// The URL member of a shown form is declared once; a Show of a control's
+// name is no Show of a form and translates nothing.
+TEST(ShowTranslation, AShownFormIsDeclaredOnceAndAControlsNameShowsNoForm) {
+    const ClashingForm& form = kClashingForms[4];
+    ASSERT_STREQ("Shows", form.name);
+    const ConversionState applet = ReadClashingForm(form, true);
+    EXPECT_EQ(1u, Count(applet.fieldDecls, " URL ")) << applet.fieldDecls;
+    EXPECT_NE(std::string::npos, applet.fieldDecls.find("\r\n  URL Form2;\r\n"));
+    EXPECT_EQ(2u, Count(applet.methodsCode, "showDocument(Form2);"));
+    EXPECT_EQ(2u, Count(applet.methodsCode, "showDocument("));
+    const ConversionState application = ReadClashingForm(form, false);
+    EXPECT_EQ(2u, Count(application.methodsCode, " Form2 Form2Instance = new Form2();"));
+    EXPECT_EQ(2u, Count(application.methodsCode, "Instance.show();"));
 }
 
 class ClashingNamesCompile : public ::testing::TestWithParam<bool> {};

@@ -218,7 +218,7 @@ TEST(ShowTranslation, EveryShowAddsItsOwnStatementsAfterEarlierOnes) {
     for (const char* line : {"    Text1.Text = s", "    Form2.Show", "    Form2.Show"}) {
         TranslateStatements(s, MakeFormLine(line));
     }
-    EXPECT_EQ("  URL Form2;\r\n  URL Form2;\r\n", s.fieldDecls);
+    EXPECT_EQ("  URL Form2;\r\n", s.fieldDecls);
     EXPECT_EQ(0u, s.translatedCode.find("\r\n        Text1.setText( s);try { \r\n"));
     EXPECT_NE(std::string::npos, s.translatedCode.find("{e.printStackTrace();}try { \r\n"));
 

@@ -73,11 +73,13 @@ void EmitComboBox(ConversionState& s) {
     s.javaClass = "Choice";
     AppendPlacingLine(s);
     AppendCreation(s, "Choice( );");
-    std::string item = "    ";
-    AppendComponentRef(item, s);
-    AppendAll(item, ".addItem(", s.quote, s.ctlName, s.quote, ");  // will add ", s.ctlName, " to this Choice \r\n");
-    s.layoutCode += item;
-    s.layoutCode += item;
+    // The same line twice: written once, then copied from where it stands.
+    const std::size_t start = s.layoutCode.size();
+    s.layoutCode += "    ";
+    AppendComponentRef(s.layoutCode, s);
+    AppendAll(s.layoutCode, ".addItem(", s.quote, s.ctlName, s.quote, ");  // will add ", s.ctlName,
+              " to this Choice \r\n");
+    s.layoutCode.append(s.layoutCode, start, std::string::npos);
 }
 
 void EmitCheckBox(ConversionState& s) {

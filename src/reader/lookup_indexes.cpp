@@ -34,12 +34,15 @@ void ControlNameIndex::Clear() {
         }
     }
     rowsByName_.clear();
-    namesOfLength_.clear();
+    nameLengths_.clear();
 }
 
 void ControlNameIndex::Add(const std::string& name, int row) {
     auto [it, added] = rowsByName_.try_emplace(name);
-    if (added) ++namesOfLength_[name.size()];
+    if (added) {
+        auto at = std::lower_bound(nameLengths_.begin(), nameLengths_.end(), name.size());
+        if (at == nameLengths_.end() || *at != name.size()) nameLengths_.insert(at, name.size());
+    }
     if (name.size() >= 2) {
         nameStarts_[StartKey(name, 0)] = true;
         nameEnds_[StartKey(name, name.size() - 2)] = true;
@@ -63,9 +66,9 @@ int ControlNameIndex::FirstRowOccurringIn(std::string_view text) const {
         return first == 0;
     };
     // Names of no or one byte have no start to pass places over by.
-    auto longer = namesOfLength_.begin();
-    for (; longer != namesOfLength_.end() && longer->first < 2; ++longer) {
-        const std::size_t length = longer->first;
+    auto longer = nameLengths_.begin();
+    for (; longer != nameLengths_.end() && *longer < 2; ++longer) {
+        const std::size_t length = *longer;
         if (length > text.size()) break;
         for (std::size_t at = 0; at + length <= text.size(); ++at) {
             if (found(at, length)) return 0;
@@ -76,9 +79,9 @@ int ControlNameIndex::FirstRowOccurringIn(std::string_view text) const {
     // with every length that fits.
     for (std::size_t at = 0; at + 2 <= text.size(); ++at) {
         if (!nameStarts_[StartKey(text, at)]) continue;
-        for (auto it = longer; it != namesOfLength_.end() && at + it->first <= text.size(); ++it) {
-            if (!nameEnds_[StartKey(text, at + it->first - 2)]) continue;
-            if (found(at, it->first)) return 0;
+        for (auto it = longer; it != nameLengths_.end() && at + *it <= text.size(); ++it) {
+            if (!nameEnds_[StartKey(text, at + *it - 2)]) continue;
+            if (found(at, *it)) return 0;
         }
     }
     return first;

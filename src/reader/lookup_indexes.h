@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -31,7 +30,7 @@ public:
 
 private:
     std::unordered_map<std::string, std::vector<int>, TextHash, std::equal_to<>> rowsByName_;
-    std::map<std::size_t, int> namesOfLength_;
+    std::vector<std::size_t> nameLengths_;  // the lengths of the names held, each once, shortest first
     // The first two bytes of every name of two or more bytes, so most places
     // of a text are passed over without hashing.
     std::vector<bool> nameStarts_ = std::vector<bool>(65536);

@@ -243,9 +243,11 @@ namespace {
 
 // Whether decls holds a declaration " member = ..." or " member;".
 bool DeclaresMember(const std::string& decls, std::string_view member) {
-    const std::string lead = " " + std::string(member);
-    for (std::size_t at = decls.find(lead); at != std::string::npos; at = decls.find(lead, at + 1)) {
-        const std::string_view rest = std::string_view(decls).substr(at + lead.size());
+    // Searched by the member, the blank before it tested at each place: a
+    // search for the blank first would stop at every blank of decls.
+    for (std::size_t at = decls.find(member, 1); at != std::string::npos; at = decls.find(member, at + 1)) {
+        if (decls[at - 1] != ' ') continue;
+        const std::string_view rest = std::string_view(decls).substr(at + member.size());
         if (rest.substr(0, 3) == " = " || rest.substr(0, 3) == ";\r\n") return true;
     }
     return false;

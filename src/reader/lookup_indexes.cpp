@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "reader/text.h"
+
 namespace tarnwick {
 
 namespace {
@@ -15,6 +17,22 @@ std::size_t LineBreakFrom(std::string_view text, std::size_t from) {
         if (text[i] == '\r' || text[i] == '\n') return i;
     }
     return std::string_view::npos;
+}
+
+// Whether a line (ending in CR LF) starts with exactly `indentation` blanks
+// and holds, after them, no two blanks in a row and no other CR or LF: one
+// pass over its bytes.
+bool IsRegularLine(std::string_view line, std::size_t indentation) {
+    if (!EndsWith(line, "\r\n")) return false;
+    std::size_t lead = 0;
+    while (lead < line.size() && line[lead] == ' ') ++lead;
+    if (lead != indentation) return false;
+    const std::string_view body = line.substr(lead, line.size() - 2 - lead);
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        if (body[i] == '\r' || body[i] == '\n') return false;
+        if (body[i] == ' ' && i + 1 < body.size() && body[i + 1] == ' ') return false;
+    }
+    return true;
 }
 
 // The first two bytes at a place of a text, as one number.
@@ -90,30 +108,34 @@ int ControlNameIndex::FirstRowOccurringIn(std::string_view text) const {
 void LineIndex::Clear() {
     scannedUpTo_ = 0;
     lines_.clear();
-    irregular_ = false;
+    irregularLines_.clear();
 }
 
 void LineIndex::IndexNewLines(const std::string& buffer) {
     while (scannedUpTo_ < buffer.size()) {
+        // A rest without CR LF holds no line that ends in one; it is read
+        // once it is complete.
         std::size_t end = buffer.find("\r\n", scannedUpTo_);
-        if (end == std::string::npos) {
-            irregular_ = true;
-            return;
-        }
+        if (end == std::string::npos) return;
         std::string line = buffer.substr(scannedUpTo_, end + 2 - scannedUpTo_);
-        std::size_t lead = line.find_first_not_of(' ');
-        bool regular = lead == indentation_ && line.find("  ", lead) == std::string::npos &&
-                       line.find_first_of("\r\n") == line.size() - 2;
-        irregular_ = irregular_ || !regular;
+        if (!IsRegularLine(line, indentation_)) irregularLines_.push_back(line);
         lines_.insert(std::move(line));
         scannedUpTo_ = end + 2;
     }
 }
 
 bool LineIndex::Contains(const std::string& buffer, const std::string& line) {
+    // A regular line (indented by two blanks or more) can stand in the buffer
+    // only as a whole line or as the tail of an irregular one: a tail of a
+    // regular line would begin with a run of blanks inside it. Any other line
+    // is searched for.
+    if (indentation_ < 2 || !IsRegularLine(line, indentation_)) return buffer.find(line) != std::string::npos;
     IndexNewLines(buffer);
     if (lines_.count(line)) return true;
-    return irregular_ && buffer.find(line) != std::string::npos;
+    for (const std::string& irregular : irregularLines_) {
+        if (EndsWith(irregular, line)) return true;
+    }
+    return false;
 }
 
 void LineIndex::AppendUnlessPresent(std::string& buffer, const std::string& line) {

@@ -54,10 +54,11 @@ private:
 
     std::size_t indentation_;
     std::size_t scannedUpTo_ = 0;
-    std::unordered_set<std::string> lines_;
-    // A line whose shape could hide another line as its tail, or text that
-    // is no whole line; then the buffer itself is searched.
-    bool irregular_ = false;
+    std::unordered_set<std::string> lines_;  // every whole line of the buffer
+    // The lines whose shape could hide a regular line as their tail (a
+    // regular line stands nowhere else but as a whole line): only these are
+    // searched besides the index.
+    std::vector<std::string> irregularLines_;
 };
 
 // Answers whether an append-only text contains "Label " followed by a name

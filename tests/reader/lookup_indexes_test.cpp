@@ -70,6 +70,19 @@ TEST(LineIndex, AnswersLikeASearchOfTheBufferAlsoForOddNames) {
         for (const std::string& line : c.appended) index.AppendUnlessPresent(buffer, line);
         EXPECT_EQ(buffer.find(c.query) != std::string::npos, index.Contains(buffer, c.query)) << c.query;
     }
+    // Random buffers of short lines, blanks, stray CR and LF, and text
+    // without a line end, against the search of the buffer.
+    std::mt19937 rng(5);
+    for (std::size_t indentation : {2, 4}) {
+        LineIndex random(indentation);
+        std::string buffer;
+        for (int round = 0; round < 400; ++round) {
+            std::string line = std::string(indentation, ' ') + RandomText(rng, 5, "ab  \r\n") + "\r\n";
+            if (round % 3 == 0) random.AppendUnlessPresent(buffer, line);
+            if (round % 3 == 1) buffer += RandomText(rng, 8, "ab  \r\n");
+            ASSERT_EQ(buffer.find(line) != std::string::npos, random.Contains(buffer, line)) << round;
+        }
+    }
     // Text written into the buffer directly is found as well.
     LineIndex index(2);
     std::string decls = "  Checkbox[] Option1;\r\n";

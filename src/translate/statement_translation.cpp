@@ -7,8 +7,9 @@
 // Nor may the copied text reach beyond its statement: a line whose object
 // name is no name, or whose copied text would not stay inside the Java
 // statement, translates nothing either. The object of a statement is written
-// under its member name, a form shown under its class name; a Show of a
-// name that is one of the form's controls translates nothing.
+// under its member name, a form shown under its class name; a Show of Me or
+// of a name that is one of the form's controls translates nothing, and so
+// does a line that the next line continues.
 #include "translate/statement_translation.h"
 
 #include "emit/java_names.h"
@@ -62,6 +63,19 @@ std::size_t AfterJavaLiteral(std::string_view text, std::size_t i) {
         }
     }
     return std::string_view::npos;
+}
+
+// Whether a statement goes on in the next line: its line ends in a blank
+// or tab and "_". Its text here is no whole statement to copy.
+bool ContinuesOnNextLine(std::string_view trimmed) {
+    return trimmed.size() >= 2 && trimmed.back() == '_' && (trimmed[trimmed.size() - 2] == ' ' ||
+                                                            trimmed[trimmed.size() - 2] == '\t');
+}
+
+// Whether name is Me, in any capitals: the form whose code this is, shown
+// already, and no other form to show.
+bool IsMe(std::string_view name) {
+    return name.size() == 2 && (name[0] == 'M' || name[0] == 'm') && (name[1] == 'E' || name[1] == 'e');
 }
 
 }  // namespace
@@ -135,7 +149,7 @@ void TranslateShow(ConversionState& state, const FormLine& line) {
     // The position counts characters of the squeezed copy, so blanks before
     // the dot cut the name short; the name is taken from the trimmed line.
     const std::string_view name = TrimSpaces(line.trimmed.substr(0, at));
-    if (!IsName(name)) return;
+    if (!IsName(name) || IsMe(name)) return;
     // A name of one of this form's controls names that control there, not a
     // form: nothing is translated (nor declared beside the control's member).
     const std::string member = MemberName(state, name);
@@ -168,6 +182,7 @@ void TranslateShow(ConversionState& state, const FormLine& line) {
 }
 
 void TranslateStatements(ConversionState& state, const FormLine& line) {
+    if (ContinuesOnNextLine(line.trimmed)) return;
     TranslateTextAssignment(state, line);
     TranslateCaptionAssignment(state, line);
     TranslateAddItem(state, line);

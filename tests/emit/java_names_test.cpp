@@ -250,12 +250,14 @@ const ClashingForm kClashingForms[] = {
      CrLfLines({"Private Sub new_Click()", "    new.Caption = \"n\"", "End Sub"})},
     // Shows of one form from two procedures, and of names of this form's
     // controls (a button, a label, a timer, a picture's rectangle, a taken
-    // name and its member, a label array's element), which name no form.
+    // name and its member, a label array's element) and of Me, which name no
+    // other form, and an assignment that the next line continues.
     {"Shows", Block("CommandButton", "cmdGo") + Block("Label", "lblInfo") + Block("Timer", "tmrTick") +
                   Block("Image", "imgLogo") + Block("CommandButton", "new") + Block("Label", "lblCell", "2"),
      CrLfLines({"Private Sub cmdGo_Click()", "    Form2.Show", "    cmdGo.Show", "    lblInfo.Show", "End Sub",
                 "Private Sub new_Click()", "    Form2.Show vbModal", "    tmrTick.Show", "    imgLogo_size.Show",
-                "    new.Show", "    new_.Show", "    lblCell_2.Show", "End Sub"})},
+                "    new.Show", "    new_.Show", "    lblCell_2.Show", "    Me.Show", "    lblInfo.Caption = \"a\" & _",
+                "        \"b\"", "End Sub"})},
     {"Form2", "", ""},
 };
 

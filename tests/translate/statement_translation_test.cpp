@@ -110,7 +110,16 @@ INSTANTIATE_TEST_SUITE_P(
         AssignmentCase{"    Text1.Text = \"\\u0022\"", "", ""},
         AssignmentCase{"    Label1.Caption = x } class y {", kLabelDecl, ""},
         AssignmentCase{"    List1.AddItem s); evil(", "", ""},
-        AssignmentCase{"    List1.AddItem \"a;b\"", "", ""}));
+        AssignmentCase{"    List1.AddItem \"a;b\"", "", ""},
+        // The next line continues the statement: its text here is cut short.
+        AssignmentCase{"    Text1.Text = \"a\" & _", "", ""},
+        AssignmentCase{"    Label1.Caption = \"a\" &\t_", kLabelDecl, ""},
+        AssignmentCase{"    List1.AddItem \"a\" & _", "", ""},
+        AssignmentCase{"    Form2.Show _", "", ""},
+        AssignmentCase{"    Text1.Text = a_", "", "\r\n        Text1.setText( a_);"},
+        // Me is the form whose code this is: no other form to show.
+        AssignmentCase{"    Me.Show", "", ""},
+        AssignmentCase{"    me.show vbModal", "", ""}));
 
 TEST(ShowTranslation, ApplicationDeclaresALocalInstance) {
     const std::string expected = " Form2 Form2Instance = new Form2();" + CrLfLines({

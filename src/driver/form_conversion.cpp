@@ -55,11 +55,8 @@ void WriteTemporaries(PreparedForm& form, const ConversionState& s, const Clock&
 }
 
 // Puts one prepared file in place; its failure is the form's.
-void PutInPlace(std::string& temporary, const std::string& path, FileSystem& files) {
-    if (temporary.empty()) return;
-    std::string moving = std::move(temporary);
-    temporary.clear();
-    files.ReplaceWithTemporaryFile(moving, path);
+void PutInPlace(TemporaryFile& temporary, const std::string& path, FileSystem& files) {
+    if (temporary.Held()) files.ReplaceWithTemporaryFile(temporary, path);
 }
 
 void ReadLines(ConversionState& s, std::string_view text, const std::string& formPath) {
@@ -166,12 +163,15 @@ FormResult CommitForm(ConversionState& run, const std::string& destinationFolder
     AppendAll(run.compileScriptText, "javac -encoding UTF-8 ", name, ".java\n");
     AppendAll(run.indexPageText, "<a href=", q, name, ".htm", q, ">", name, " </a><br>\r\n");
     try {
-        if (!MayReplaceClassFile(run, javaPath, form.javaFile, platform)) {
+        // Put where no file is yet, the class file needs no question.
+        const bool placed = !run.overwriteConfirmed && form.javaTemporary.Held() &&
+                            platform.files.PlaceTemporaryFileIfFree(form.javaTemporary, form.javaFile);
+        if (!placed && !MayReplaceClassFile(run, javaPath, form.javaFile, platform)) {
             DiscardForm(form, platform.files);
             return FormResult::Exit;
         }
         PutInPlace(form.javaTemporary, form.javaFile, platform.files);
-        if (form.pageTemporary.empty() && !form.writeFailure.empty()) throw ConversionFailure(form.writeFailure);
+        if (!form.pageTemporary.Held() && !form.writeFailure.empty()) throw ConversionFailure(form.writeFailure);
         PutInPlace(form.pageTemporary, form.pageFile, platform.files);
         platform.host.FormFinished(formPath, javaPath);
         return FormResult::Continue;
@@ -188,10 +188,8 @@ FormResult CommitForm(ConversionState& run, const std::string& destinationFolder
 }
 
 void DiscardForm(PreparedForm& form, FileSystem& files) {
-    for (std::string* temporary : {&form.javaTemporary, &form.pageTemporary}) {
-        if (!temporary->empty()) files.RemoveFile(*temporary);
-        temporary->clear();
-    }
+    files.DiscardTemporaryFile(form.javaTemporary);
+    files.DiscardTemporaryFile(form.pageTemporary);
 }
 
 }  // namespace tarnwick

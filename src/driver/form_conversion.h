@@ -6,6 +6,7 @@
 #include <string>
 
 #include "driver/project_run.h"
+#include "platform/file_system.h"
 #include "reader/conversion_state.h"
 
 namespace tarnwick {
@@ -31,7 +32,7 @@ struct PreparedForm {
     std::string formName;
     std::string javaFile, pageFile;      // the output paths
     bool classIsAscii = true;            // the class text holds only ASCII
-    std::string javaTemporary, pageTemporary;  // written so far, "" when not
+    TemporaryFile javaTemporary, pageTemporary;  // written so far, not Held when not
     std::string writeFailure;            // the failure of writing them, or ""
 };
 

@@ -1,17 +1,22 @@
 // Reading, listing and atomic writing with POSIX calls. The temporary file
-// of a write is ".tarnwick-<pid>-<random>" beside the target, created with
-// mode 0666 (0755 for a script) so that the umask applies as for a plain create.
+// of a write is a nameless file in the target's folder, linked at the target
+// when nothing is there, or else ".tarnwick-<pid>-<random>" beside the
+// target, renamed over it; created with mode 0666 (0755 for a script) so
+// that the umask applies as for a plain create.
 #include "platform/disk_file_system.h"
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/random.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 
@@ -41,17 +46,72 @@ std::string RandomSuffix() {
     return suffix;
 }
 
+std::string TemporaryPrefixBeside(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    return (slash == std::string::npos ? "" : path.substr(0, slash + 1)) + TemporaryFilePrefix(::getpid());
+}
+
 // Opens a new temporary file beside path; its name goes to temp.
 int CreateTemporary(const std::string& path, std::string& temp, mode_t mode) {
-    std::size_t slash = path.rfind('/');
-    std::string prefix =
-        (slash == std::string::npos ? "" : path.substr(0, slash + 1)) + TemporaryFilePrefix(::getpid());
+    const std::string prefix = TemporaryPrefixBeside(path);
     for (int attempt = 0; attempt < 100; ++attempt) {
         temp = prefix + RandomSuffix();
         int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
+}
+
+// A nameless file is given its name through /proc, so only where that is
+// mounted; and held open only while its descriptor number stays below half
+// the process's limit, leaving the rest to everything else.
+bool NamelessFilesLinkable() {
+    static const bool linkable = ::access("/proc/self/fd", X_OK) == 0;
+    return linkable;
+}
+
+int HeldDescriptorLimit() {
+    static const int limit = [] {
+        struct rlimit files{};
+        if (::getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return 512;
+        return static_cast<int>(std::min<rlim_t>(files.rlim_cur / 2, 1 << 16));
+    }();
+    return limit;
+}
+
+// Opens a nameless file in the folder of path, or -1 when the system (or
+// the number of descriptors held) does not allow it.
+int CreateNameless(const std::string& path, mode_t mode) {
+    if (!NamelessFilesLinkable()) return -1;
+    std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    if (fd >= HeldDescriptorLimit()) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Gives the nameless file of fd the name path: 0, or the errno.
+int LinkNameless(int fd, const std::string& path) {
+    char self[40];
+    std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
+    return ::linkat(AT_FDCWD, self, AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+}
+
+// Writes all of text to fd: 0, or the errno.
+int WriteAll(int fd, std::string_view text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return 0;
 }
 
 // Creates path and the missing folders above it: 0, or the errno of the
@@ -72,29 +132,42 @@ int MakeFolders(const std::string& path, std::string& failed) {
     return 0;
 }
 
-// Writes text to a new temporary file beside path; returns its path.
-std::string WriteTemporary(const std::string& path, std::string_view text, mode_t mode) {
+// Writes text to a new temporary file beside path: a nameless one where the
+// system allows it, else one named for this process.
+TemporaryFile WriteTemporary(const std::string& path, std::string_view text, mode_t mode) {
+    TemporaryFile made;
+    made.descriptor = CreateNameless(path, mode);
+    if (made.descriptor >= 0) {
+        if (int err = WriteAll(made.descriptor, text)) ThrowFileFailure("write", path, err);
+        return made;
+    }
     std::string temp;
     int fd = CreateTemporary(path, temp, mode);
     if (fd < 0) ThrowFileFailure("create", path, errno);
-    auto fail = [&](const char* doing, int err) {
-        if (fd >= 0) ::close(fd);
+    int err = WriteAll(fd, text);
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err != 0) {
         ::unlink(temp.c_str());
-        ThrowFileFailure(doing, path, err);
-    };
-    std::size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            fail("write", errno);
-        }
-        done += static_cast<std::size_t>(n);
+        ThrowFileFailure("write", path, err);
     }
-    int closed = ::close(fd);
-    fd = -1;
-    if (closed != 0) fail("write", errno);
-    return temp;
+    made.path = std::move(temp);
+    return made;
+}
+
+// The nameless file given a name of its own beside path, for a rename over
+// what is at path; it is then a named temporary file.
+void NameTheNameless(TemporaryFile& temporary, const std::string& path) {
+    const std::string prefix = TemporaryPrefixBeside(path);
+    std::string temp;
+    int err = EEXIST;
+    for (int attempt = 0; attempt < 100 && err == EEXIST; ++attempt) {
+        temp = prefix + RandomSuffix();
+        err = LinkNameless(temporary.descriptor, temp);
+    }
+    if (err == 0 && (err = temporary.Release()) != 0) ::unlink(temp.c_str());
+    temporary.Release();
+    if (err != 0) ThrowFileFailure("write", path, err);
+    temporary.path = std::move(temp);
 }
 
 }  // namespace
@@ -156,19 +229,48 @@ long long DiskFileSystem::RegularFileSize(const std::string& path) const {
 }
 
 void DiskFileSystem::WriteFileAtomically(const std::string& path, std::string_view text, FileMode mode) {
-    ReplaceWithTemporaryFile(WriteTemporary(path, text, mode == FileMode::Executable ? 0755 : 0666), path);
+    TemporaryFile temporary = WriteTemporary(path, text, mode == FileMode::Executable ? 0755 : 0666);
+    ReplaceWithTemporaryFile(temporary, path);
 }
 
-std::string DiskFileSystem::WriteTemporaryFile(const std::string& path, std::string_view text) {
+TemporaryFile DiskFileSystem::WriteTemporaryFile(const std::string& path, std::string_view text) {
     return WriteTemporary(path, text, 0666);
 }
 
-void DiskFileSystem::ReplaceWithTemporaryFile(const std::string& temporary, const std::string& path) {
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+bool DiskFileSystem::PlaceTemporaryFileIfFree(TemporaryFile& temporary, const std::string& path) {
+    if (temporary.descriptor >= 0) {
+        if (LinkNameless(temporary.descriptor, path) != 0) return false;
+        if (int err = temporary.Release()) {
+            ::unlink(path.c_str());
+            ThrowFileFailure("write", path, err);
+        }
+        return true;
+    }
+    if (temporary.path.empty() ||
+        ::renameat2(AT_FDCWD, temporary.path.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) != 0) {
+        return false;
+    }
+    temporary.Release();
+    return true;
+}
+
+void DiskFileSystem::ReplaceWithTemporaryFile(TemporaryFile& temporary, const std::string& path) {
+    if (temporary.descriptor >= 0) {
+        if (PlaceTemporaryFileIfFree(temporary, path)) return;
+        NameTheNameless(temporary, path);
+    }
+    const std::string moving = std::move(temporary.path);
+    temporary.Release();
+    if (::rename(moving.c_str(), path.c_str()) != 0) {
         int err = errno;
-        ::unlink(temporary.c_str());
+        ::unlink(moving.c_str());
         ThrowFileFailure("write", path, err);
     }
+}
+
+void DiskFileSystem::DiscardTemporaryFile(TemporaryFile& temporary) {
+    if (!temporary.path.empty()) ::unlink(temporary.path.c_str());
+    temporary.Release();
 }
 
 void DiskFileSystem::CreateFolders(const std::string& path) {

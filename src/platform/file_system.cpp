@@ -1,7 +1,10 @@
 // Path resolution and text reading on top of any FileSystem.
 #include "platform/file_system.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "reader/conversion_failure.h"
@@ -30,6 +33,33 @@ std::string Slashed(std::string path) {
 }
 
 }  // namespace
+
+TemporaryFile::TemporaryFile(TemporaryFile&& other) noexcept
+    : path(std::move(other.path)), descriptor(other.descriptor) {
+    other.path.clear();
+    other.descriptor = -1;
+}
+
+TemporaryFile& TemporaryFile::operator=(TemporaryFile&& other) noexcept {
+    if (this != &other) {
+        Release();
+        path = std::move(other.path);
+        descriptor = other.descriptor;
+        other.path.clear();
+        other.descriptor = -1;
+    }
+    return *this;
+}
+
+TemporaryFile::~TemporaryFile() { Release(); }
+
+int TemporaryFile::Release() {
+    int error = 0;
+    if (descriptor >= 0 && ::close(descriptor) != 0) error = errno;
+    descriptor = -1;
+    path.clear();
+    return error;
+}
 
 long long TemporaryFileOwner(std::string_view name) {
     constexpr std::string_view kStart = ".tarnwick-";

@@ -24,6 +24,25 @@ struct ReadResult {
     int error = 0;
 };
 
+// A file written ahead of its place (FileSystem::WriteTemporaryFile): named
+// beside its place, or, where the system allows, without a name and held
+// open until it is put in place, so that a killed process leaves nothing of
+// it. Moved, never copied; a nameless file not put in place goes with it.
+struct TemporaryFile {
+    std::string path;      // a named file's path, "" otherwise
+    int descriptor = -1;   // a nameless file's open descriptor, -1 otherwise
+
+    TemporaryFile() = default;
+    explicit TemporaryFile(std::string named) : path(std::move(named)) {}
+    TemporaryFile(TemporaryFile&& other) noexcept;
+    TemporaryFile& operator=(TemporaryFile&& other) noexcept;
+    ~TemporaryFile();
+    // True while it holds a file not yet put in place nor removed.
+    bool Held() const { return !path.empty() || descriptor >= 0; }
+    // Closes the descriptor (its errno, 0 when it closed cleanly) and forgets the file.
+    int Release();
+};
+
 // Every file operation of a run. Implementations may be called from several
 // threads at once. A path "" names the current folder where a folder is meant.
 class FileSystem {
@@ -45,12 +64,18 @@ public:
     virtual void WriteFileAtomically(const std::string& path, std::string_view text,
                                      FileMode mode = FileMode::Plain) = 0;
     // The same write in two steps, for a writer that prepares a file before
-    // its turn: the text written to a new temporary file beside path, whose
-    // path is returned (fails as WriteFileAtomically does); later that file
-    // renamed over path (fails "cannot write <path>", the temporary file
-    // removed). A temporary file not wanted after all goes with RemoveFile.
-    virtual std::string WriteTemporaryFile(const std::string& path, std::string_view text) = 0;
-    virtual void ReplaceWithTemporaryFile(const std::string& temporary, const std::string& path) = 0;
+    // its turn: the text written to a new temporary file beside path (fails
+    // as WriteFileAtomically does); later that file put at path, replacing
+    // what is there (fails "cannot write <path>", the temporary file
+    // removed). A temporary file not wanted after all goes with
+    // DiscardTemporaryFile. Each leaves the temporary file not Held.
+    virtual TemporaryFile WriteTemporaryFile(const std::string& path, std::string_view text) = 0;
+    virtual void ReplaceWithTemporaryFile(TemporaryFile& temporary, const std::string& path) = 0;
+    virtual void DiscardTemporaryFile(TemporaryFile& temporary) = 0;
+    // Puts the temporary file at path only when nothing is there: true when
+    // done; false, with nothing changed, when something is there or the
+    // step fails (ReplaceWithTemporaryFile then tells why).
+    virtual bool PlaceTemporaryFileIfFree(TemporaryFile& temporary, const std::string& path) = 0;
     // Creates the folder and the folders above it that are missing.
     virtual void CreateFolders(const std::string& path) = 0;
     // Makes path a folder that new files can be written into, creating it

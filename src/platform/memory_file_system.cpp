@@ -122,19 +122,20 @@ void MemoryFileSystem::WriteFileAtomically(const std::string& path, std::string_
     entry.bytes.assign(text.data(), text.size());
 }
 
-std::string MemoryFileSystem::WriteTemporaryFile(const std::string& path, std::string_view text) {
+TemporaryFile MemoryFileSystem::WriteTemporaryFile(const std::string& path, std::string_view text) {
     std::lock_guard lock(mutex_);
     int error = ENOENT;
     std::optional<std::string> key = KeyOf(path, &error);
     if (!key || path.empty() || !IsFolder(ParentKey(*key))) ThrowFileFailure("create", path, error);
     std::string temp = ChildPrefix(ParentKey(*key)) + ".tarnwick-memory-" + std::to_string(++temporaries_);
     entries_[temp] = Entry{false, std::string(text)};
-    return temp;
+    return TemporaryFile(std::move(temp));
 }
 
-void MemoryFileSystem::ReplaceWithTemporaryFile(const std::string& temporary, const std::string& path) {
+void MemoryFileSystem::ReplaceWithTemporaryFile(TemporaryFile& temporary, const std::string& path) {
     std::lock_guard lock(mutex_);
-    auto made = entries_.find(temporary);
+    auto made = entries_.find(temporary.path);
+    temporary.Release();
     std::optional<std::string> key = KeyOf(path);
     int error = !key || path.empty() ? ENOENT : IsFolder(*key) ? EISDIR : made == entries_.end() ? ENOENT : 0;
     if (error != 0) {
@@ -144,6 +145,24 @@ void MemoryFileSystem::ReplaceWithTemporaryFile(const std::string& temporary, co
     Entry moved = std::move(made->second);
     entries_.erase(made);
     entries_[*key] = std::move(moved);
+}
+
+void MemoryFileSystem::DiscardTemporaryFile(TemporaryFile& temporary) {
+    if (temporary.path.empty()) return;
+    RemoveFile(temporary.path);
+    temporary.Release();
+}
+
+bool MemoryFileSystem::PlaceTemporaryFileIfFree(TemporaryFile& temporary, const std::string& path) {
+    std::lock_guard lock(mutex_);
+    std::optional<std::string> key = KeyOf(path);
+    auto made = entries_.find(temporary.path);
+    if (!key || path.empty() || Find(*key) || !IsFolder(ParentKey(*key)) || made == entries_.end()) return false;
+    Entry moved = std::move(made->second);
+    entries_.erase(made);
+    entries_[*key] = std::move(moved);
+    temporary.Release();
+    return true;
 }
 
 void MemoryFileSystem::CreateFoldersLocked(const std::string& path) {

@@ -25,8 +25,10 @@ public:
     // Modes are not kept.
     void WriteFileAtomically(const std::string& path, std::string_view text,
                              FileMode mode = FileMode::Plain) override;
-    std::string WriteTemporaryFile(const std::string& path, std::string_view text) override;
-    void ReplaceWithTemporaryFile(const std::string& temporary, const std::string& path) override;
+    TemporaryFile WriteTemporaryFile(const std::string& path, std::string_view text) override;
+    void ReplaceWithTemporaryFile(TemporaryFile& temporary, const std::string& path) override;
+    void DiscardTemporaryFile(TemporaryFile& temporary) override;
+    bool PlaceTemporaryFileIfFree(TemporaryFile& temporary, const std::string& path) override;
     void CreateFolders(const std::string& path) override;
     std::string PrepareFolder(const std::string& path) override;
     bool RemoveFile(const std::string& path) override;

@@ -145,7 +145,8 @@ TEST(MemoryFileSystem, PreparesFoldersAsTheDiskDoes) {
 }
 
 // A file prepared ahead of its turn: invisible at its place until it is put
-// there, removable when not wanted, and a failed replacing leaves nothing.
+// there, removable when not wanted, put only where nothing is when so asked,
+// and a failed replacing leaves nothing.
 TEST(MemoryFileSystem, TwoStepWritesBehaveAsOnDisk) {
     TempDir dir;
     MemoryFileSystem memory(dir.path());
@@ -153,26 +154,37 @@ TEST(MemoryFileSystem, TwoStepWritesBehaveAsOnDisk) {
     for (FileSystem* files : std::initializer_list<FileSystem*>{&disk, &memory}) {
         const std::string label = files == &disk ? "disk" : "memory";
         const std::string target = dir.file("Form1.java"), folder = dir.file("Form2.java");
+        const std::string fresh = dir.file("Form4.java");
         files->WriteFileAtomically(target, "old");
         files->CreateFolders(folder);
-        const std::string ready = files->WriteTemporaryFile(target, "new");
-        const std::string unwanted = files->WriteTemporaryFile(target, "unwanted");
+        TemporaryFile ready = files->WriteTemporaryFile(target, "new");
+        TemporaryFile unwanted = files->WriteTemporaryFile(target, "unwanted");
         EXPECT_EQ("old", ReadTextBytes(*files, target, "class file")) << label;
-        EXPECT_EQ(4u, files->FolderEntries(dir.path()).size()) << label;
-        EXPECT_TRUE(files->RemoveFile(unwanted)) << label;
+        EXPECT_FALSE(files->PlaceTemporaryFileIfFree(ready, target)) << label << ": a file is there";
+        EXPECT_FALSE(files->PlaceTemporaryFileIfFree(ready, folder)) << label << ": a folder is there";
+        EXPECT_EQ("old", ReadTextBytes(*files, target, "class file")) << label;
+        files->DiscardTemporaryFile(unwanted);
+        EXPECT_FALSE(unwanted.Held()) << label;
         files->ReplaceWithTemporaryFile(ready, target);
+        EXPECT_FALSE(ready.Held()) << label;
         EXPECT_EQ("new", ReadTextBytes(*files, target, "class file")) << label;
 
-        const std::string intoFolder = files->WriteTemporaryFile(folder, "class");
+        TemporaryFile first = files->WriteTemporaryFile(fresh, "fresh");
+        EXPECT_TRUE(files->PlaceTemporaryFileIfFree(first, fresh)) << label;
+        EXPECT_FALSE(first.Held()) << label;
+        EXPECT_EQ("fresh", ReadTextBytes(*files, fresh, "class file")) << label;
+
+        TemporaryFile intoFolder = files->WriteTemporaryFile(folder, "class");
         try {
             files->ReplaceWithTemporaryFile(intoFolder, folder);
             ADD_FAILURE() << label << ": a folder was replaced";
         } catch (const ConversionFailure& failure) {
             EXPECT_EQ("cannot write " + folder + ": Is a directory", std::string(failure.what())) << label;
         }
+        EXPECT_FALSE(intoFolder.Held()) << label;
         std::vector<std::string> names = files->FolderEntries(dir.path());
         std::sort(names.begin(), names.end());
-        EXPECT_EQ((std::vector<std::string>{"Form1.java", "Form2.java"}), names) << label;
+        EXPECT_EQ((std::vector<std::string>{"Form1.java", "Form2.java", "Form4.java"}), names) << label;
         EXPECT_THROW(files->WriteTemporaryFile(dir.file("Missing/Form3.java"), "x"), ConversionFailure) << label;
     }
 }

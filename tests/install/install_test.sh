@@ -57,8 +57,10 @@ for project in "$work/Upper.VBP" "$work/lower.vbp"; do
   type=$(here gio info --attributes=standard::content-type "$project" | sed -n 's/^ *standard::content-type: //p')
   [ "$type" = text/x-vbp ] || fail "$(basename "$project") is recognised as '$type', not text/x-vbp"
 done
-here gio mime text/x-vbp | grep -qx $'\ttarnwick.desktop' ||
-  fail "a project file is not offered to the program: $(here gio mime text/x-vbp)"
+# Read whole before the test: grep -q stops at the first match, and gio then
+# writing on into the closed pipe fails the pipeline (pipefail).
+offered=$(here gio mime text/x-vbp)
+grep -qx $'\ttarnwick.desktop' <<<"$offered" || fail "a project file is not offered to the program: $offered"
 
 page=$prefix/share/man/man1/tarnwick-convert.1.gz
 gzip -9n -c "$source/docs/tarnwick-convert.1" | cmp -s - "$page" ||

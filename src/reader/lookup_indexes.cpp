@@ -20,19 +20,17 @@ std::size_t LineBreakFrom(std::string_view text, std::size_t from) {
 }
 
 // Whether a line (ending in CR LF) starts with exactly `indentation` blanks
-// and holds, after them, no two blanks in a row and no other CR or LF: one
-// pass over its bytes.
+// and holds, after them, no two blanks in a row and no other CR or LF.
 bool IsRegularLine(std::string_view line, std::size_t indentation) {
     if (!EndsWith(line, "\r\n")) return false;
     std::size_t lead = 0;
     while (lead < line.size() && line[lead] == ' ') ++lead;
     if (lead != indentation) return false;
+    // Three searches by memchr: a line has few blanks, and a CR or LF in it
+    // is rarer still.
     const std::string_view body = line.substr(lead, line.size() - 2 - lead);
-    for (std::size_t i = 0; i < body.size(); ++i) {
-        if (body[i] == '\r' || body[i] == '\n') return false;
-        if (body[i] == ' ' && i + 1 < body.size() && body[i + 1] == ' ') return false;
-    }
-    return true;
+    return body.find('\r') == std::string_view::npos && body.find('\n') == std::string_view::npos &&
+           body.find("  ") == std::string_view::npos;
 }
 
 // The first two bytes at a place of a text, as one number.
@@ -107,7 +105,7 @@ int ControlNameIndex::FirstRowOccurringIn(std::string_view text) const {
 
 void LineIndex::Clear() {
     scannedUpTo_ = 0;
-    lines_.clear();
+    regularLines_.clear();
     irregularLines_.clear();
 }
 
@@ -117,23 +115,31 @@ void LineIndex::IndexNewLines(const std::string& buffer) {
         // once it is complete.
         std::size_t end = buffer.find("\r\n", scannedUpTo_);
         if (end == std::string::npos) return;
-        std::string line = buffer.substr(scannedUpTo_, end + 2 - scannedUpTo_);
-        if (!IsRegularLine(line, indentation_)) irregularLines_.push_back(line);
-        lines_.insert(std::move(line));
+        const Span span{scannedUpTo_, end + 2 - scannedUpTo_};
+        const std::string_view line = std::string_view(buffer).substr(span.start, span.size);
+        if (IsRegularLine(line, indentation_)) {
+            regularLines_.emplace(std::hash<std::string_view>{}(line), span);
+        } else {
+            irregularLines_.push_back(span);
+        }
         scannedUpTo_ = end + 2;
     }
 }
 
 bool LineIndex::Contains(const std::string& buffer, const std::string& line) {
     // A regular line (indented by two blanks or more) can stand in the buffer
-    // only as a whole line or as the tail of an irregular one: a tail of a
-    // regular line would begin with a run of blanks inside it. Any other line
-    // is searched for.
+    // only as a whole regular line or as the tail of an irregular one: a tail
+    // of a regular line would begin with a run of blanks inside it. Any other
+    // line is searched for.
     if (indentation_ < 2 || !IsRegularLine(line, indentation_)) return buffer.find(line) != std::string::npos;
     IndexNewLines(buffer);
-    if (lines_.count(line)) return true;
-    for (const std::string& irregular : irregularLines_) {
-        if (EndsWith(irregular, line)) return true;
+    const std::string_view text = buffer;
+    auto [same, sameEnd] = regularLines_.equal_range(std::hash<std::string_view>{}(line));
+    for (; same != sameEnd; ++same) {
+        if (text.substr(same->second.start, same->second.size) == line) return true;
+    }
+    for (const Span& irregular : irregularLines_) {
+        if (EndsWith(text.substr(irregular.start, irregular.size), line)) return true;
     }
     return false;
 }

@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace tarnwick {
@@ -52,13 +51,20 @@ public:
 private:
     void IndexNewLines(const std::string& buffer);
 
+    // Where a line of the buffer stands, its CR LF included. The buffer only
+    // grows, so a line stays where it was found.
+    struct Span {
+        std::size_t start = 0, size = 0;
+    };
+
     std::size_t indentation_;
     std::size_t scannedUpTo_ = 0;
-    std::unordered_set<std::string> lines_;  // every whole line of the buffer
+    // The regular lines by the hash of their text: no line is copied.
+    std::unordered_multimap<std::size_t, Span> regularLines_;
     // The lines whose shape could hide a regular line as their tail (a
     // regular line stands nowhere else but as a whole line): only these are
     // searched besides the index.
-    std::vector<std::string> irregularLines_;
+    std::vector<Span> irregularLines_;
 };
 
 // Answers whether an append-only text contains "Label " followed by a name

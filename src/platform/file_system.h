@@ -59,8 +59,8 @@ public:
     // there is none. Creates nothing.
     virtual long long RegularFileSize(const std::string& path) const = 0;
     // Replaces (or creates) the file at path with text: written to a
-    // temporary file beside it, named for this process, and renamed over it
-    // when complete. Fails with a ConversionFailure naming path.
+    // temporary file beside it (see TemporaryFile) and put in its place when
+    // complete. Fails with a ConversionFailure naming path.
     virtual void WriteFileAtomically(const std::string& path, std::string_view text,
                                      FileMode mode = FileMode::Plain) = 0;
     // The same write in two steps, for a writer that prepares a file before

@@ -82,8 +82,10 @@ void ConvertFormText(ConversionState& s, const std::string& formPath, std::strin
     // members: the form is read once more, all such names known from the start.
     if (MustReadAgainWithControlNames(s)) {
         std::vector<std::string> names = std::move(s.controlNamesAfterTakenNames);
+        std::vector<std::string> joinedLike = std::move(s.controlNamesLikeJoinedNames);
         ResetFormState(s);
         s.controlNamesAfterTakenNames = std::move(names);
+        s.controlNamesLikeJoinedNames = std::move(joinedLike);
         s.controlNamesKnown = true;
         ReadLines(s, text, formPath);
     }

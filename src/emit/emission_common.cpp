@@ -33,7 +33,7 @@ void AppendPlacingLine(ConversionState& s) {
 }
 
 void SuffixArrayElementName(ConversionState& s) {
-    if (s.ctlIsArray) AppendAll(s.ctlName, "_", s.ctlIndex);
+    if (s.ctlIsArray) s.ctlName = JoinedName(s, s.ctlName, "_" + s.ctlIndex);
 }
 
 }  // namespace tarnwick

@@ -70,6 +70,10 @@ const EmissionRow& RowFor(const std::string& type) {
 
 void EmitControl(ConversionState& state) {
     const EmissionRow& row = RowFor(state.ctlType);
+    // An element named by its index has a joined name; every other control
+    // has a member of its VB name, which a joined name must not take.
+    const bool joined = row.element != ArrayElement::Indexed && state.ctlIsArray;
+    if (row.emit != EmitFormBlock && !joined) NoteNameLikeJoinedName(state, state.ctlName);
     if (row.element != ArrayElement::Indexed) SuffixArrayElementName(state);
     if (row.element == ArrayElement::SuffixedThenSingle) state.ctlIsArray = false;
     if (row.emit != EmitFormBlock) NoteControlName(state, state.ctlName);

@@ -285,8 +285,36 @@ void NoteControlName(ConversionState& state, std::string_view name) {
     if (std::find(noted.begin(), noted.end(), name) == noted.end()) noted.emplace_back(name);
 }
 
+namespace {
+
+// Whether name, without the "_" it ends in, ends in "_" and digits or in "_size".
+bool IsShapedLikeJoinedName(std::string_view name) {
+    name = WithoutTrailingUnderscores(name);
+    if (name.size() >= 5 && name.substr(name.size() - 5) == "_size") return true;
+    const std::size_t last = name.find_last_not_of("0123456789");
+    return last != std::string_view::npos && last + 1 < name.size() && name[last] == '_';
+}
+
+}  // namespace
+
+void NoteNameLikeJoinedName(ConversionState& state, std::string_view name) {
+    if (state.controlNamesKnown || !IsShapedLikeJoinedName(name)) return;
+    auto& noted = state.controlNamesLikeJoinedNames;
+    if (std::find(noted.begin(), noted.end(), name) == noted.end()) noted.emplace_back(name);
+}
+
+std::string JoinedName(ConversionState& state, std::string_view base, std::string_view tail) {
+    std::string joined(base);
+    joined += tail;
+    state.joinedNameWritten = true;
+    const auto& noted = state.controlNamesLikeJoinedNames;
+    while (std::find(noted.begin(), noted.end(), joined) != noted.end()) joined += '_';
+    return joined;
+}
+
 bool MustReadAgainWithControlNames(const ConversionState& state) {
-    return !state.controlNamesKnown && !state.controlNamesAfterTakenNames.empty();
+    return !state.controlNamesKnown && (!state.controlNamesAfterTakenNames.empty() ||
+                                        (!state.controlNamesLikeJoinedNames.empty() && state.joinedNameWritten));
 }
 
 std::string ClassName(std::string_view formName) {

@@ -1,7 +1,8 @@
 // The names that Java or the generated class already takes, and the rule that
 // moves a control or form of such a name aside: "_" appended to its bare name
 // in the Java code, more while another control of the form has that name.
-// Joined names (Label1_2, Image1_size, Timer1_run, handlers) keep the VB name.
+// Joined names (Label1_2, Image1_size, Timer1_run, handlers) keep the VB name,
+// a joined member with one "_" more while another control has its name.
 #pragma once
 
 #include <string>
@@ -37,10 +38,22 @@ void AppendMemberNameIn(std::string& out, const ConversionState& state, std::str
 // that a taken name's member could become: a taken name followed by "_".
 void NoteControlName(ConversionState& state, std::string_view name);
 
+// Notes the VB name of a control that is no element named by its index,
+// when a joined name could be it: a name, "_" and digits or "_size", and
+// any "_" after.
+void NoteNameLikeJoinedName(ConversionState& state, std::string_view name);
+
+// The name joined from base and tail (Label1 and "_2", Image1 and "_size"),
+// with one "_" more while that is the name of a control noted so, so a
+// joined member never takes another control's member (a label array's
+// element Label1_2 beside a label Label1_2 becomes Label1_2_).
+std::string JoinedName(ConversionState& state, std::string_view base, std::string_view tail);
+
 // Whether the reading just finished must be repeated with the names it noted
 // known from the start: it was a first reading, and some control's name is a
 // taken name followed by "_" (a member written before that control was read
-// may have its name). Every other form is read once, as it always was.
+// may have its name), or some control's name is shaped like a joined name
+// and the reading wrote one. Every other form is read once, as it always was.
 bool MustReadAgainWithControlNames(const ConversionState& state);
 
 // The name of the generated class (and of its files) for a form named

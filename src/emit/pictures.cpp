@@ -15,7 +15,7 @@ void EmitImage(ConversionState& s) {
     const std::string member = MemberName(s, name);
     const std::string& q = s.quote;
     AppendAll(s.fieldDecls, "  Image ", member, ";\r\n");
-    AppendAll(s.fieldDecls, "  Rectangle ", name, "_size = new Rectangle(", WholeText(s.ctlLeft), ",",
+    AppendAll(s.fieldDecls, "  Rectangle ", JoinedName(s, name, "_size"), " = new Rectangle(", WholeText(s.ctlLeft), ",",
               WholeText(s.ctlTop), ",", WholeText(s.ctlWidth), ",", WholeText(s.ctlHeight), ") ;\r\n");
     if (s.optApplet) {
         AppendAll(s.imageCode, "    ", member, " = getImage(getCodeBase(), ", q, name, ".gif", q, ");\r\n");

@@ -92,6 +92,8 @@ void ResetFormState(ConversionState& s) {
     s.controlTable.assign(100, ControlRecord{});
     s.controlNames.Clear();
     s.controlNamesAfterTakenNames.clear();
+    s.controlNamesLikeJoinedNames.clear();
+    s.joinedNameWritten = false;
     s.controlNamesKnown = false;
     s.arrayAllocLines.Clear();
     s.arrayDeclLines.Clear();

@@ -93,6 +93,11 @@ struct ConversionState {
     // reading of the form began.
     std::vector<std::string> controlNamesAfterTakenNames;
     bool controlNamesKnown = false;
+    // Likewise the names of the form's controls (not elements named by
+    // their index) shaped like a joined name: a name, "_" and digits or
+    // "_size", then any "_"; and whether this reading wrote a joined name.
+    std::vector<std::string> controlNamesLikeJoinedNames;
+    bool joinedNameWritten = false;
 
     // The current control, identity.
     std::string ctlType;

@@ -60,7 +60,7 @@ void AppendTargetIdBranch(ConversionState& s, std::string_view idTest) {
 
 void AppendImageClickBranch(ConversionState& s) {
     s.mouseUpBody += s.eventSerial == 0 ? "    if (inImage(" : " else if (inImage(";
-    s.mouseUpBody += s.ctlName + "_size,x,y)){ \r\n        " + s.ctlName + "_Click(null);\r\n    }";
+    s.mouseUpBody += JoinedName(s, s.ctlName, "_size") + ",x,y)){ \r\n        " + s.ctlName + "_Click(null);\r\n    }";
     s.eventSerial += 1;
 }
 

@@ -259,6 +259,13 @@ const ClashingForm kClashingForms[] = {
                 "    new.Show", "    new_.Show", "    lblCell_2.Show", "    Me.Show", "    lblInfo.Caption = \"a\" & _",
                 "        \"b\"", "End Sub"})},
     {"Form2", "", ""},
+    // Joined names (an element named by its index, a picture's rectangle, a
+    // timer's thread) beside controls really named so, after and before them.
+    {"Joined", Block("Label", "Label1", "2") + Block("Label", "Label1_2") + Block("CommandButton", "Frame1_0") +
+                   Block("Frame", "Frame1", "0") + Block("Image", "Image1") + Block("TextBox", "Image1_size") +
+                   Block("Timer", "Timer1", "1") + Block("Timer", "Timer1_1"),
+     CrLfLines({"Private Sub Frame1_0_Click()", "    Label1_2.Caption = \"x\"", "    Image1_size.Text = \"t\"",
+                "End Sub", "Private Sub Image1_Click()", "End Sub"})},
 };
 
 ConversionState ReadClashingForm(const ClashingForm& form, bool applet) {
@@ -302,6 +309,23 @@ TEST(ShowTranslation, AShownFormIsDeclaredOnceAndAControlsNameShowsNoForm) {
     const ConversionState application = ReadClashingForm(form, false);
     EXPECT_EQ(2u, Count(application.methodsCode, " Form2 Form2Instance = new Form2();"));
     EXPECT_EQ(2u, Count(application.methodsCode, "Instance.show();"));
+}
+
+// A joined member moves aside from a control of its name, which keeps it.
+TEST(TakenNames, AJoinedNameMovesPastTheNamesOfTheFormsControls) {
+    const ClashingForm& form = kClashingForms[6];
+    ASSERT_STREQ("Joined", form.name);
+    const ConversionState s = ReadClashingForm(form, true);
+    for (const char* declaration :
+         {"  Label Label1_2_ = new Label( \"Label1\",", "  Label Label1_2 = new Label( \"Label1_2\",",
+          "  Button Frame1_0 = new Button(", "  Label Frame1_0_ = new Label( \"Frame1\",", "  Image Image1;",
+          "  Rectangle Image1_size_ = new Rectangle(", "  TextField Image1_size = new TextField(",
+          "  Thread Timer1_1_ = null;", "  Thread Timer1_1 = null;"}) {
+        EXPECT_NE(std::string::npos, s.fieldDecls.find(declaration)) << declaration << "\n" << s.fieldDecls;
+    }
+    EXPECT_NE(std::string::npos, s.mouseUpBody.find("inImage(Image1_size_,x,y)"));
+    EXPECT_NE(std::string::npos, s.methodsCode.find("Label1_2.setText( \"x\");"));
+    EXPECT_NE(std::string::npos, s.methodsCode.find("Image1_size.setText( \"t\");"));
 }
 
 class ClashingNamesCompile : public ::testing::TestWithParam<bool> {};

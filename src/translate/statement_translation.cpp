@@ -7,9 +7,10 @@
 // Nor may the copied text reach beyond its statement: a line whose object
 // name is no name, or whose copied text would not stay inside the Java
 // statement, translates nothing either. The object of a statement is written
-// under its member name, a form shown under its class name; a Show of Me or
-// of a name that is one of the form's controls translates nothing, and so
-// does a line that the next line continues.
+// under its member name, a form shown under its class name. Show is the
+// method Show itself (ShowOpen is another); a Show of Me or of a name that
+// is one of the form's controls translates nothing, and so does a line that
+// the next line continues.
 #include "translate/statement_translation.h"
 
 #include "emit/java_names.h"
@@ -70,6 +71,23 @@ std::size_t AfterJavaLiteral(std::string_view text, std::size_t i) {
 bool ContinuesOnNextLine(std::string_view trimmed) {
     return trimmed.size() >= 2 && trimmed.back() == '_' && (trimmed[trimmed.size() - 2] == ' ' ||
                                                             trimmed[trimmed.size() - 2] == '\t');
+}
+
+// Whether the "SHOW" of the squeezed version of text that follows its "."
+// at squeezedDot ends a word in text itself: ".Show vbModal" calls Show,
+// ".ShowOpen" of a dialog control another method.
+bool EndsTheWordShow(std::string_view text, std::size_t squeezedDot) {
+    std::size_t left = squeezedDot + 4;  // the squeezed position of its "W"
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == ' ') continue;
+        if (left-- > 0) continue;
+        if (i + 1 == text.size()) return true;
+        const char next = text[i + 1];
+        const bool nameByte = (next >= 'A' && next <= 'Z') || (next >= 'a' && next <= 'z') ||
+                              (next >= '0' && next <= '9') || next == '_' || static_cast<unsigned char>(next) > 127;
+        return !nameByte;
+    }
+    return false;
 }
 
 // Whether name is Me, in any capitals: the form whose code this is, shown
@@ -145,7 +163,7 @@ void TranslateAddItem(ConversionState& state, const FormLine& line) {
 void TranslateShow(ConversionState& state, const FormLine& line) {
     if (!(line.dotLetters & kDotS)) return;
     std::size_t at = FindSqueezed(line.asRead, ".SHOW");
-    if (at == std::string::npos) return;
+    if (at == std::string::npos || !EndsTheWordShow(line.asRead, at)) return;
     // The position counts characters of the squeezed copy, so blanks before
     // the dot cut the name short; the name is taken from the trimmed line.
     const std::string_view name = TrimSpaces(line.trimmed.substr(0, at));

@@ -62,8 +62,8 @@ TEST(BenchmarkProject, ConvertsToTheRecordedBytes) {
     WriteFileBytes(dir.file("bench.vbp"), project);
     InFolder here(dir.path());
 
-    for (const Variant& v : {Variant{"applet, translated", true, 1, 0, "f95d738a8f2c1fc9"},
-                             Variant{"application, translated and embedded", false, 1, 1, "a680b2ac71b0c1d2"}}) {
+    for (const Variant& v : {Variant{"applet, translated", true, 1, 0, "17e112b9474d5d29"},
+                             Variant{"application, translated and embedded", false, 1, 1, "db6e887c080ea420"}}) {
         std::filesystem::remove_all(dir.file("out"));
         std::filesystem::create_directory(dir.file("out"));
         TestMachine machine;

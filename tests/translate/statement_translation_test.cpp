@@ -119,7 +119,11 @@ INSTANTIATE_TEST_SUITE_P(
         AssignmentCase{"    Text1.Text = a_", "", "\r\n        Text1.setText( a_);"},
         // Me is the form whose code this is: no other form to show.
         AssignmentCase{"    Me.Show", "", ""},
-        AssignmentCase{"    me.show vbModal", "", ""}));
+        AssignmentCase{"    me.show vbModal", "", ""},
+        // Other methods whose names begin with Show.
+        AssignmentCase{"    CommonDialog1.ShowOpen", "", ""},
+        AssignmentCase{"    dlg.Show_Now", "", ""},
+        AssignmentCase{"    dlg.Sh owSave", "", ""}));
 
 TEST(ShowTranslation, ApplicationDeclaresALocalInstance) {
     const std::string expected = " Form2 Form2Instance = new Form2();" + CrLfLines({

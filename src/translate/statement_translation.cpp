@@ -10,7 +10,7 @@
 // under its member name, a form shown under its class name. Show is the
 // method Show itself (ShowOpen is another); a Show of Me or of a name that
 // is one of the form's controls translates nothing, and so does a line that
-// the next line continues.
+// the next line continues, and so does a statement on the form itself.
 #include "translate/statement_translation.h"
 
 #include "emit/java_names.h"
@@ -96,6 +96,14 @@ bool IsMe(std::string_view name) {
     return name.size() == 2 && (name[0] == 'M' || name[0] == 'm') && (name[1] == 'E' || name[1] == 'e');
 }
 
+// Whether the object of a statement is this form itself (Me, or the form's
+// name where no control of the form has that member): the class has no
+// member of that name, so the statement is not translated.
+bool NamesThisForm(const ConversionState& state, std::string_view target) {
+    const std::string_view name = TrimSpaces(target);
+    return IsMe(name) || (ClassName(name) == state.formName && !IsControlMember(state, MemberName(state, name)));
+}
+
 }  // namespace
 
 bool StaysInStatement(std::string_view copied) {
@@ -128,7 +136,7 @@ bool StaysInStatement(std::string_view copied) {
 void TranslateTextAssignment(ConversionState& state, const FormLine& line) {
     if (!(line.dotLetters & kDotT) || FindSqueezed(line.asRead, ".TEXT=") == std::string_view::npos) return;
     AssignmentCut cut;
-    if (!CutAssignment(line.asRead, cut)) return;
+    if (!CutAssignment(line.asRead, cut) || NamesThisForm(state, cut.target)) return;
     state.translatedCode += kCrLf;
     AppendTarget(state, cut.target);
     AppendAll(state.translatedCode, ".setText(", cut.rightSide, ");");
@@ -137,7 +145,7 @@ void TranslateTextAssignment(ConversionState& state, const FormLine& line) {
 void TranslateCaptionAssignment(ConversionState& state, const FormLine& line) {
     if (!(line.dotLetters & kDotC) || FindSqueezed(line.asRead, ".CAPTION=") == std::string_view::npos) return;
     AssignmentCut cut;
-    if (!CutAssignment(line.asRead, cut)) return;
+    if (!CutAssignment(line.asRead, cut) || NamesThisForm(state, cut.target)) return;
     // Labels (and frame captions) are AWT Labels, set with setText; buttons
     // and check boxes take setLabel.
     const bool isLabel = state.labelMembers.ContainsLabel(state.fieldDecls, MemberName(state, TrimSpaces(cut.target)));
@@ -154,7 +162,7 @@ void TranslateAddItem(ConversionState& state, const FormLine& line) {
     if (at == std::string::npos) return;
     const std::string_view target = line.asRead.substr(0, at);
     const std::string_view arguments = line.asRead.substr(at + kAddItem.size());
-    if (!IsName(TrimSpaces(target)) || !StaysInStatement(arguments)) return;
+    if (!IsName(TrimSpaces(target)) || !StaysInStatement(arguments) || NamesThisForm(state, target)) return;
     state.translatedCode += kCrLf;
     AppendTarget(state, target);
     AppendAll(state.translatedCode, ".addItem(", arguments, ");");

@@ -251,13 +251,14 @@ const ClashingForm kClashingForms[] = {
     // Shows of one form from two procedures, and of names of this form's
     // controls (a button, a label, a timer, a picture's rectangle, a taken
     // name and its member, a label array's element) and of Me, which name no
-    // other form, and an assignment that the next line continues.
+    // other form, an assignment that the next line continues, and
+    // assignments to the form itself.
     {"Shows", Block("CommandButton", "cmdGo") + Block("Label", "lblInfo") + Block("Timer", "tmrTick") +
                   Block("Image", "imgLogo") + Block("CommandButton", "new") + Block("Label", "lblCell", "2"),
      CrLfLines({"Private Sub cmdGo_Click()", "    Form2.Show", "    cmdGo.Show", "    lblInfo.Show", "End Sub",
                 "Private Sub new_Click()", "    Form2.Show vbModal", "    tmrTick.Show", "    imgLogo_size.Show",
                 "    new.Show", "    new_.Show", "    lblCell_2.Show", "    Me.Show", "    lblInfo.Caption = \"a\" & _",
-                "        \"b\"", "End Sub"})},
+                "        \"b\"", "    Shows.Caption = \"t\"", "    Me.Caption = \"u\"", "End Sub"})},
     {"Form2", "", ""},
     // Joined names (an element named by its index, a picture's rectangle, a
     // timer's thread) beside controls really named so, after and before them.
@@ -306,6 +307,7 @@ TEST(ShowTranslation, AShownFormIsDeclaredOnceAndAControlsNameShowsNoForm) {
     EXPECT_NE(std::string::npos, applet.fieldDecls.find("\r\n  URL Form2;\r\n"));
     EXPECT_EQ(2u, Count(applet.methodsCode, "showDocument(Form2);"));
     EXPECT_EQ(2u, Count(applet.methodsCode, "showDocument("));
+    EXPECT_EQ(0u, Count(applet.methodsCode, "setLabel(")) << applet.methodsCode;
     const ConversionState application = ReadClashingForm(form, false);
     EXPECT_EQ(2u, Count(application.methodsCode, " Form2 Form2Instance = new Form2();"));
     EXPECT_EQ(2u, Count(application.methodsCode, "Instance.show();"));

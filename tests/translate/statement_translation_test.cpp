@@ -123,7 +123,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Other methods whose names begin with Show.
         AssignmentCase{"    CommonDialog1.ShowOpen", "", ""},
         AssignmentCase{"    dlg.Show_Now", "", ""},
-        AssignmentCase{"    dlg.Sh owSave", "", ""}));
+        AssignmentCase{"    dlg.Sh owSave", "", ""},
+        // The form itself is no member of its class.
+        AssignmentCase{"    Me.Caption = \"About\"", "", ""},
+        AssignmentCase{"    ME.Text = s", "", ""},
+        AssignmentCase{"    me.AddItem s", "", ""}));
 
 TEST(ShowTranslation, ApplicationDeclaresALocalInstance) {
     const std::string expected = " Form2 Form2Instance = new Form2();" + CrLfLines({

@@ -12,8 +12,6 @@ namespace tarnwick {
 
 namespace {
 
-char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
 // Whether the squeezed version of text, from text[at] on, begins with word.
 bool MatchesSqueezedAt(std::string_view text, std::size_t at, std::string_view word) {
     for (char wanted : word) {

@@ -24,6 +24,8 @@ constexpr std::array<bool, 256> kNameBytes = [] {
 
 }  // namespace
 
+bool IsNameByte(char c) { return kNameBytes[static_cast<unsigned char>(c)]; }
+
 bool IsName(std::string_view text, std::size_t longest) {
     if (text.empty() || text.size() > longest || !IsLetter(static_cast<unsigned char>(text[0]))) return false;
     for (unsigned char c : text) {

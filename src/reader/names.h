@@ -14,6 +14,9 @@ inline constexpr std::size_t kLongestName = 255;
 // above 127; at most longest bytes.
 bool IsName(std::string_view text, std::size_t longest = kLongestName);
 
+// Whether c may stand in a name after its first byte.
+bool IsNameByte(char c);
+
 // A form name becomes a class name, a file name and a word of makejava.bat:
 // a name of at most 200 bytes, else "the form name "<name>" cannot be used as
 // a class and file name".

@@ -81,20 +81,14 @@ bool EndsTheWordShow(std::string_view text, std::size_t squeezedDot) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == ' ') continue;
         if (left-- > 0) continue;
-        if (i + 1 == text.size()) return true;
-        const char next = text[i + 1];
-        const bool nameByte = (next >= 'A' && next <= 'Z') || (next >= 'a' && next <= 'z') ||
-                              (next >= '0' && next <= '9') || next == '_' || static_cast<unsigned char>(next) > 127;
-        return !nameByte;
+        return i + 1 == text.size() || !IsNameByte(text[i + 1]);
     }
     return false;
 }
 
 // Whether name is Me, in any capitals: the form whose code this is, shown
 // already, and no other form to show.
-bool IsMe(std::string_view name) {
-    return name.size() == 2 && (name[0] == 'M' || name[0] == 'm') && (name[1] == 'E' || name[1] == 'e');
-}
+bool IsMe(std::string_view name) { return EqualIgnoringCase(name, "Me"); }
 
 // Whether the object of a statement is this form itself (Me, or the form's
 // name where no control of the form has that member): the class has no

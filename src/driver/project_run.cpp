@@ -136,7 +136,8 @@ std::string WithPageMark(std::string page) {
 }
 
 std::optional<CodePageChoice> ChooseRunCodePage(const FileSystem& files, const std::vector<std::string>& formPaths,
-                                                std::optional<CodePage> asked, unsigned jobs) {
+                                                std::optional<CodePage> asked, unsigned jobs,
+                                                bool formBeyondAsciiSeen) {
     if (asked) return ChooseCodePage({}, asked);
     // A form that cannot be read counts for nothing here; its conversion
     // reports it. Most projects are plain ASCII: they are read once here and
@@ -149,18 +150,20 @@ std::optional<CodePageChoice> ChooseRunCodePage(const FileSystem& files, const s
             return false;
         }
     };
-    bool anyNonAscii = false;
-    RunInOrder<bool>(
-        ShapeFor(jobs, formPaths.size()), formPaths.size(),
-        [&](std::size_t i) {
-            std::string text;
-            return readable(formPaths[i], text) && !IsAscii(text);
-        },
-        [&](std::size_t, bool nonAscii) {
-            anyNonAscii = nonAscii;
-            return !nonAscii;
-        },
-        [](bool) {}, [] {});
+    bool anyNonAscii = formBeyondAsciiSeen;
+    if (!anyNonAscii) {
+        RunInOrder<bool>(
+            ShapeFor(jobs, formPaths.size()), formPaths.size(),
+            [&](std::size_t i) {
+                std::string text;
+                return readable(formPaths[i], text) && !IsAscii(text);
+            },
+            [&](std::size_t, bool nonAscii) {
+                anyNonAscii = nonAscii;
+                return !nonAscii;
+            },
+            [](bool) {}, [] {});
+    }
     if (!anyNonAscii) return std::nullopt;
     std::string text;
     std::vector<std::string> texts;

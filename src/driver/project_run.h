@@ -46,9 +46,11 @@ RunResult ConvertProject(ConversionState& state, const RunRequest& request, Plat
 // The code page of a run over the given form files: the one asked for, or
 // the one their bytes suggest (every form that can be read counts). The test
 // for text beyond ASCII reads the forms on jobs threads (0: one per hardware
-// thread).
+// thread); a caller that has seen such a form already says so, and the test
+// is left out.
 std::optional<CodePageChoice> ChooseRunCodePage(const FileSystem& files, const std::vector<std::string>& formPaths,
-                                                std::optional<CodePage> asked, unsigned jobs = 1);
+                                                std::optional<CodePage> asked, unsigned jobs = 1,
+                                                bool formBeyondAsciiSeen = false);
 
 // The text of a page (a form's page, demo.htm), with a first line that
 // declares UTF-8 when it is not pure ASCII.

@@ -32,6 +32,10 @@ public:
     std::optional<CodePageChoice> Settled(bool everyFormRead);
 
 private:
+    // The choice, made on the first call; formBeyondAsciiSeen as
+    // ChooseRunCodePage takes it.
+    std::optional<CodePageChoice> Choose(bool formBeyondAsciiSeen);
+
     const FileSystem& files_;
     const std::vector<std::string> formFiles_;
     const std::optional<CodePage> asked_;
